@@ -1,0 +1,27 @@
+# A layer is a static library built from every source under its folder. Its include root is a
+# folder of symbolic links to itself and to the layers it may see, so "#include "core/X.h"" from
+# engine/ finds nothing and fails to build.
+function(game_layer name)
+  cmake_parse_arguments(L "" "" "SEES;DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/${name}/*.cpp ${CMAKE_SOURCE_DIR}/${name}/*.h)
+  foreach(ex ${L_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${ex})
+  endforeach()
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(NOT sources)
+    set(stub ${CMAKE_BINARY_DIR}/layer-stubs/${name}.cpp)
+    file(WRITE ${stub} "// ${name} has no sources yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  foreach(seen ${name} ${L_SEES})
+    if(NOT EXISTS ${root}/${seen})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${seen} ${root}/${seen} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+endfunction()
