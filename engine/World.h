@@ -1,0 +1,131 @@
+#pragma once
+#include "engine/Dispatcher.h"
+#include "engine/Event.h"
+#include "engine/Scheduler.h"
+#include "engine/Time.h"
+#include "engine/Trackable.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Container;
+class GameObject;
+class Scene;
+class Transform;
+
+// A scene is made in two steps: its installers fill the scene container, then its objects are built.
+struct SceneDefinition {
+    std::function<void(Container&)> install;
+    std::function<void(Scene&, Container&)> build;
+};
+// Makes the objects of a template under `parent` (nullptr: a root of the active scene) and returns the top one.
+using TemplateBuilder = std::function<GameObject&(World&, Transform* parent, Container&)>;
+
+// The objects, scenes, templates, time and scheduled work of one run; no SDL here, so logic runs without a
+// window. The frame order is: BeginFrame, Update (components, containers, tasks), LateUpdate, EndFrame.
+class World : public Trackable {
+public:
+    World();
+    ~World() override;
+
+    // Objects
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& CreatePersistentObject(std::string name);
+    const std::vector<std::unique_ptr<GameObject>>& PersistentRoots() const { return _persistentRoots; }
+
+    // Scenes
+    void RegisterScene(std::string name, SceneDefinition definition);
+    bool HasScene(std::string_view name) const;
+    // Single mode: at the end of this frame every object that is not persistent is destroyed, the scene
+    // container disposed, and the new scene built; SceneLoaded is raised at the start of the next frame.
+    bool LoadScene(std::string_view name);
+    bool IsSceneLoadPending() const { return _pendingScene.has_value(); }
+    Scene& ActiveScene() const { return *_activeScene; }
+    Event<const Scene&> SceneLoaded;
+    Event<const Scene&> SceneUnloading;
+
+    // Templates
+    void RegisterTemplate(std::string resourcePath, TemplateBuilder builder);
+    bool HasTemplate(std::string_view resourcePath) const;
+    // An unknown path logs a line and gives an empty Ref.
+    Ref<GameObject> Instantiate(std::string_view resourcePath, Transform* parent, Container& container);
+
+    // Containers: the application container ticks before the scene container each frame.
+    void SetApplicationContainer(Container* container) { _appContainer = container; }
+    Container* ApplicationContainer() const { return _appContainer; }
+
+    // Data resources (JSON) for the container's data-asset bindings; set by the engine.
+    using JsonLoader = std::function<std::optional<nlohmann::json>(std::string_view path)>;
+    void SetJsonLoader(JsonLoader loader) { _jsonLoader = std::move(loader); }
+    std::optional<nlohmann::json> LoadJsonResource(std::string_view path) const;
+
+    // Time and work
+    const Time& GetTime() const { return _time; }
+    void SetTimeScale(double scale);
+    Scheduler& GetScheduler() { return _scheduler; }
+    MainThreadDispatcher& Dispatcher() { return _dispatcher; }
+
+    // One frame. rawDelta is clamped, so the jump after a long load or a stall is at most MaxDelta.
+    static constexpr double MaxDelta = 0.25;
+    void BeginFrame(double rawDelta);
+    void Update();
+    void LateUpdate();
+    void EndFrame();
+    void Step(double rawDelta) {
+        BeginFrame(rawDelta);
+        Update();
+        LateUpdate();
+        EndFrame();
+    }
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
+    Event<bool> ApplicationPause;
+
+    // Destroys every object, scene and persistent, at once (end of run).
+    void Shutdown();
+
+    std::size_t LiveComponentCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void QueueDestroy(GameObject& object);
+    void QueueDestroy(Component& component);
+    void FlushDestroyQueue();
+    void ProcessSceneLoad();
+    void UnloadActiveScene();
+    void TickContainers();
+
+    Time _time;
+    Scheduler _scheduler{_time};
+    MainThreadDispatcher _dispatcher;
+    std::vector<Component*> _components;
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+    std::vector<std::unique_ptr<GameObject>> _persistentRoots;
+    std::unique_ptr<Scene> _activeScene;
+    std::map<std::string, SceneDefinition, std::less<>> _scenes;
+    std::map<std::string, TemplateBuilder, std::less<>> _templates;
+    std::optional<std::string> _pendingScene;
+    bool _sceneLoadedPending = false;
+    Container* _appContainer = nullptr;
+    JsonLoader _jsonLoader;
+    bool _paused = false;
+    bool _shutDown = false;
+};
+
+} // namespace engine
