@@ -26,6 +26,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class Transform;
     std::string _name;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::unique_ptr<Container> _container;

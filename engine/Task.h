@@ -54,14 +54,16 @@ public:
             }
             void await_resume() noexcept {}
         };
-        ChildAwaiter await_transform(Task&& child) {
-            _ownedChild = std::move(child);
-            return ChildAwaiter{_ownedChild._handle};
-        }
+        ChildAwaiter await_transform(Task&& child);
         template <class Awaitable> Awaitable&& await_transform(Awaitable&& a) { return std::forward<Awaitable>(a); }
 
+        ~promise_type() {
+            if (_ownedChild) _ownedChild.destroy();
+        }
+
     private:
-        Task _ownedChild{nullptr};
+        // The awaited child's frame belongs to this task: destroying the parent destroys the child.
+        std::coroutine_handle<promise_type> _ownedChild;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -91,6 +93,12 @@ private:
     }
     Handle _handle;
 };
+
+inline Task::promise_type::ChildAwaiter Task::promise_type::await_transform(Task&& child) {
+    if (_ownedChild) _ownedChild.destroy();
+    _ownedChild = child.Release();
+    return ChildAwaiter{_ownedChild};
+}
 
 namespace detail {
 struct WaitBase {

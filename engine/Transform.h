@@ -58,6 +58,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class World;
     GameObject& _owner;
     Transform* _parent = nullptr;
     Vec3 _localPosition{};

@@ -22,12 +22,12 @@ class Container;
 class GameObject;
 class Scene;
 class Transform;
+class World;
 
-// A scene is made in two steps: its installers fill the scene container, then its objects are built.
-struct SceneDefinition {
-    std::function<void(Container&)> install;
-    std::function<void(Scene&, Container&)> build;
-};
+// Builds a scene: makes its objects and runs its installers on the scene container, in the order it needs
+// (installers may bind the scene's own objects). Objects made while it runs stay dormant: they wake (Awake,
+// OnEnable) only after the scene container has started, so scene services are initialized before them.
+using SceneBuilder = std::function<void(Scene&, Container&)>;
 // Makes the objects of a template under `parent` (nullptr: a root of the active scene) and returns the top one.
 using TemplateBuilder = std::function<GameObject&(World&, Transform* parent, Container&)>;
 
@@ -44,7 +44,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& PersistentRoots() const { return _persistentRoots; }
 
     // Scenes
-    void RegisterScene(std::string name, SceneDefinition definition);
+    void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
     // Single mode: at the end of this frame every object that is not persistent is destroyed, the scene
     // container disposed, and the new scene built; SceneLoaded is raised at the start of the next frame.
@@ -100,6 +100,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
 
     void Register(Component& component);
     void Unregister(Component& component);
@@ -109,6 +110,7 @@ private:
     void ProcessSceneLoad();
     void UnloadActiveScene();
     void TickContainers();
+    void WakeDormant();
 
     Time _time;
     Scheduler _scheduler{_time};
@@ -118,7 +120,9 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<std::unique_ptr<GameObject>> _persistentRoots;
     std::unique_ptr<Scene> _activeScene;
-    std::map<std::string, SceneDefinition, std::less<>> _scenes;
+    std::map<std::string, SceneBuilder, std::less<>> _scenes;
+    std::vector<Ref<Component>> _dormant;
+    bool _building = false;
     std::map<std::string, TemplateBuilder, std::less<>> _templates;
     std::optional<std::string> _pendingScene;
     bool _sceneLoadedPending = false;

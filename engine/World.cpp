@@ -1,0 +1,242 @@
+#include "engine/World.h"
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+World::World() : _activeScene(std::make_unique<Scene>("")) {}
+
+World::~World() { Shutdown(); }
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    if (parent) {
+        object._transform._parent = parent;
+        parent->Owner()._children.push_back(std::move(owned));
+        object._activeInHierarchy = parent->Owner().ActiveInHierarchy();
+    } else {
+        object._scene = _activeScene.get();
+        _activeScene->_roots.push_back(std::move(owned));
+    }
+    return object;
+}
+
+GameObject& World::CreatePersistentObject(std::string name) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    _persistentRoots.push_back(std::move(owned));
+    return object;
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { _scenes[std::move(name)] = std::move(builder); }
+
+bool World::HasScene(std::string_view name) const { return _scenes.find(name) != _scenes.end(); }
+
+bool World::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        LogWarning("Scenes", "there is no scene named '" + std::string(name) + "'; the current scene stays");
+        return false;
+    }
+    if (_pendingScene)
+        LogWarning("Scenes", "scene '" + *_pendingScene + "' was replaced by '" + std::string(name) +
+                                 "' before it loaded");
+    _pendingScene = std::string(name);
+    return true;
+}
+
+void World::RegisterTemplate(std::string resourcePath, TemplateBuilder builder) {
+    _templates[std::move(resourcePath)] = std::move(builder);
+}
+
+bool World::HasTemplate(std::string_view resourcePath) const { return _templates.find(resourcePath) != _templates.end(); }
+
+Ref<GameObject> World::Instantiate(std::string_view resourcePath, Transform* parent, Container& container) {
+    auto it = _templates.find(resourcePath);
+    if (it == _templates.end()) {
+        LogWarning("Templates", "there is no template at '" + std::string(resourcePath) + "'");
+        return {};
+    }
+    return Ref<GameObject>(&it->second(*this, parent, container));
+}
+
+std::optional<nlohmann::json> World::LoadJsonResource(std::string_view path) const {
+    if (!_jsonLoader) {
+        LogWarning("Resources", "no resource loader is set; '" + std::string(path) + "' is missing");
+        return std::nullopt;
+    }
+    return _jsonLoader(path);
+}
+
+void World::SetTimeScale(double scale) { _time.timeScale = std::max(0.0, scale); }
+
+void World::Register(Component& component) {
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void World::Unregister(Component& component) {
+    const std::size_t i = component._registryIndex;
+    if (i < _components.size() && _components[i] == &component) _components[i] = nullptr;
+}
+
+std::size_t World::LiveComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(_components.begin(), _components.end(), [](auto* c) { return c; }));
+}
+
+void World::QueueDestroy(GameObject& object) { _destroyObjects.emplace_back(&object); }
+void World::QueueDestroy(Component& component) { _destroyComponents.emplace_back(&component); }
+
+void World::BeginFrame(double rawDelta) {
+    const double dt = std::clamp(rawDelta, 0.0, MaxDelta);
+    _time.unscaledDeltaTime = dt;
+    _time.deltaTime = dt * _time.timeScale;
+    _time.unscaledTime += dt;
+    _time.time += _time.deltaTime;
+    ++_time.frameCount;
+    _dispatcher.Drain();
+    if (_sceneLoadedPending) {
+        _sceneLoadedPending = false;
+        SceneLoaded.Raise(*_activeScene);
+    }
+}
+
+void World::TickContainers() {
+    if (_appContainer) _appContainer->Tick();
+    if (auto* c = _activeScene->GetContainer(); c && c != _appContainer) c->Tick();
+}
+
+void World::Update() {
+    TickContainers();
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && !c->_started && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+    }
+    _scheduler.Update();
+}
+
+void World::LateUpdate() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void World::EndFrame() {
+    _scheduler.EndOfFrame();
+    FlushDestroyQueue();
+    ProcessSceneLoad();
+    std::erase(_components, nullptr);
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+}
+
+namespace {
+// Takes `object` out of the list that owns it and returns ownership.
+std::unique_ptr<GameObject> Detach(std::vector<std::unique_ptr<GameObject>>& list, GameObject& object) {
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it == list.end()) return nullptr;
+    auto owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+} // namespace
+
+void World::FlushDestroyQueue() {
+    // Destroy callbacks may queue more destruction: go on until the queues are empty.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->RunDestroy();
+            auto& list = c->_owner->_components;
+            std::erase_if(list, [&](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (auto& ref : objects) {
+            GameObject* o = ref.Get();
+            if (!o) continue;
+            o->DestroyNow();
+            std::unique_ptr<GameObject> owned;
+            if (Transform* parent = o->_transform._parent) owned = Detach(parent->Owner()._children, *o);
+            else if (o->_scene) owned = Detach(o->_scene->_roots, *o);
+            else owned = Detach(_persistentRoots, *o);
+        }
+    }
+}
+
+void World::UnloadActiveScene() {
+    Scene& old = *_activeScene;
+    SceneUnloading.Raise(old);
+    for (auto& root : old._roots) root->DestroyNow();
+    // Scene services outlive the objects' destroy callbacks, which may still unsubscribe from them.
+    if (old._container) old._container->Dispose();
+    _activeScene.reset();
+}
+
+void World::WakeDormant() {
+    auto dormant = std::move(_dormant);
+    _dormant.clear();
+    for (auto& ref : dormant) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyPending || !c->_owner->ActiveInHierarchy()) continue;
+        c->RunAwake();
+        c->RunEnable();
+    }
+}
+
+void World::ProcessSceneLoad() {
+    if (!_pendingScene) return;
+    const std::string name = std::move(*_pendingScene);
+    _pendingScene.reset();
+    UnloadActiveScene();
+    _activeScene = std::make_unique<Scene>(name);
+    Scene& scene = *_activeScene;
+    scene._container = _appContainer ? _appContainer->CreateChild() : std::make_unique<Container>(this, nullptr);
+    _building = true;
+    _scenes[name](scene, *scene._container);
+    scene._container->Start();
+    _building = false;
+    WakeDormant();
+    _sceneLoadedPending = true;
+}
+
+void World::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = _components[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    ApplicationPause.Raise(paused);
+}
+
+void World::Shutdown() {
+    if (_shutDown) return;
+    _shutDown = true;
+    _pendingScene.reset();
+    if (_activeScene) UnloadActiveScene();
+    for (auto& root : _persistentRoots) root->DestroyNow();
+    _persistentRoots.clear();
+    _scheduler.Clear();
+    _activeScene = std::make_unique<Scene>("");
+}
+
+} // namespace engine
