@@ -75,6 +75,14 @@ std::optional<nlohmann::json> World::LoadJsonResource(std::string_view path) con
     return _jsonLoader(path);
 }
 
+bool World::ComponentIsLive(const Component& c) { return c.IsActiveAndEnabled(); }
+
+void World::SetScreenSize(int width, int height) {
+    // A minimised or zero-sized window must not turn camera maths into divisions by zero.
+    _screenWidth = std::max(1, width);
+    _screenHeight = std::max(1, height);
+}
+
 void World::SetTimeScale(double scale) { _time.timeScale = std::max(0.0, scale); }
 
 void World::Register(Component& component) {

@@ -96,12 +96,26 @@ public:
     void Shutdown();
 
     std::size_t LiveComponentCount() const;
+    // Every active and enabled component of type T, in creation order.
+    template <class T> std::vector<T*> FindComponents() const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (c)
+                if (auto* t = dynamic_cast<T*>(c); t && ComponentIsLive(*c)) out.push_back(t);
+        return out;
+    }
+
+    // The size of what is drawn into, in pixels (the window's drawable size, or the headless target's).
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
 
 private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
 
+    static bool ComponentIsLive(const Component& c);
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueDestroy(GameObject& object);
@@ -129,6 +143,8 @@ private:
     Container* _appContainer = nullptr;
     JsonLoader _jsonLoader;
     bool _paused = false;
+    int _screenWidth = 1280;
+    int _screenHeight = 720;
     bool _shutDown = false;
 };
 
