@@ -1,0 +1,350 @@
+#include "engine/Engine.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+namespace {
+constexpr const char* Tag = "Engine";
+constexpr SDL_TouchID ScriptTouchId = 4242;
+
+std::filesystem::path DefaultDataDir(const EngineOptions& o) {
+    if (char* p = SDL_GetPrefPath(o.organisation.c_str(), o.application.c_str())) {
+        std::filesystem::path path(p);
+        SDL_free(p);
+        return path;
+    }
+    return std::filesystem::temp_directory_path() / o.application;
+}
+} // namespace
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {}
+
+Engine::~Engine() { Shutdown(); }
+
+bool Engine::Start() {
+    _dataDir = _options.dataDir.empty() ? DefaultDataDir(_options) : _options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+    if (ec) LogError(Tag, "cannot create the data folder '" + _dataDir.string() + "': " + ec.message());
+
+    _prefs = std::make_unique<PreferenceStore>(_dataDir / "prefs.sqlite");
+    _resources = std::make_unique<Resources>(_options.resourceRoots.empty() ? Resources::DefaultRoots()
+                                                                             : _options.resourceRoots);
+    _world.SetJsonLoader([this](std::string_view path) { return _resources->LoadJson(path); });
+    _world.SetTimeScale(_options.timeScale);
+    if (_options.headless || _options.virtualClock) _clock = std::make_unique<VirtualClock>();
+    else _clock = std::make_unique<RealClock>();
+
+    // Prefs reach the disk on every scene change and every trip to the background.
+    _sceneUnloading = _world.SceneUnloading.Subscribe([this](const Scene&) { _prefs->Flush(); });
+    _sceneLoaded = _world.SceneLoaded.Subscribe([this](const Scene& s) {
+        if (_options.screenshotsDir.empty()) return;
+        _sceneShotFrame = _world.GetTime().frameCount + _options.screenshotDelayFrames;
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%02d-", ++_sceneCounter);
+        _sceneShotName = prefix + (s.Name().empty() ? std::string("start") : s.Name());
+    });
+
+    if (!_options.scriptFile.empty()) {
+        _script = InputScript::Load(_options.scriptFile);
+        if (!_script) return false;
+    }
+    if (!_options.screenshotsDir.empty()) {
+        std::filesystem::create_directories(_options.screenshotsDir, ec);
+        if (ec) LogError(Tag, "cannot create the screenshots folder: " + ec.message());
+    }
+    return CreateOutput();
+}
+
+bool Engine::CreateOutput() {
+    // A touch is one pointer: SDL must not also report it as a mouse, nor a mouse as a touch.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (_options.headless && !driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+
+    auto tryOutput = [this](Uint32 rendererFlags) -> bool {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            LogWarning(Tag, std::string("video start failed: ") + SDL_GetError());
+            return false;
+        }
+        _sdlStarted = true;
+        Uint32 windowFlags = _options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _options.width, _options.height, windowFlags);
+        if (!_window) {
+            LogWarning(Tag, std::string("no window: ") + SDL_GetError());
+            return false;
+        }
+        _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
+        if (!_renderer) {
+            LogWarning(Tag, std::string("no renderer: ") + SDL_GetError());
+            SDL_DestroyWindow(_window);
+            _window = nullptr;
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    };
+    auto stopVideo = [this] {
+        if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        _sdlStarted = false;
+    };
+
+    bool ok = tryOutput(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!ok) {
+        stopVideo();
+        if (_options.headless && !driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ok = tryOutput(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!ok) {
+        stopVideo();
+        LogError(Tag, "no output could be created; the game cannot start");
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    LogInfo(Tag, std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _world.SetScreenSize(w, h);
+    return true;
+}
+
+void Engine::SetScreenNeverSleeps(bool neverSleeps) {
+    _screenNeverSleeps = neverSleeps;
+    if (neverSleeps) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void Engine::SetAntiAliasing(int samples) {
+    _antiAliasing = std::max(0, samples);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, _antiAliasing > 0 ? "linear" : "nearest");
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == _world.IsPaused()) return;
+    if (paused) _prefs->Flush();
+    _world.SetPaused(paused);
+    if (paused) _prefs->Flush(); // what the pause handlers stored is kept too
+}
+
+void Engine::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+    default: break;
+    }
+}
+
+void Engine::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: _quitRequested = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        default: InputEvent.Raise(e); break;
+        }
+    }
+}
+
+Camera* Engine::MainCamera() {
+    auto cameras = _world.FindComponents<Camera>();
+    for (Camera* c : cameras)
+        if (c->Owner().Tag() == "MainCamera") return c;
+    Camera* best = nullptr;
+    for (Camera* c : cameras)
+        if (!best || c->Depth() < best->Depth()) best = c;
+    return best;
+}
+
+Vec2 Engine::ToScreen(const ScriptPoint& p) {
+    if (!p.world) return p.position;
+    if (Camera* cam = MainCamera()) return cam->WorldToScreenPoint(Vec3(p.position, 0));
+    LogWarning("Script", "a world point was given but no camera is active; using it as pixels");
+    return p.position;
+}
+
+void Engine::EmitPointer(Uint32 type, Vec2 screen, int finger) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.timestamp = SDL_GetTicks();
+    e.tfinger.touchId = ScriptTouchId;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = screen.x / static_cast<float>(_world.ScreenWidth());
+    e.tfinger.y = screen.y / static_cast<float>(_world.ScreenHeight());
+    e.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+    InputEvent.Raise(e);
+}
+
+void Engine::EmitKey(const std::string& name) {
+    SDL_Keycode key = name == "escape" ? SDLK_ESCAPE
+                      : name == "back" ? SDLK_AC_BACK
+                      : name == "space" ? SDLK_SPACE
+                      : name == "return" ? SDLK_RETURN
+                                         : SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) {
+        LogWarning("Script", "unknown key '" + name + "'");
+        return;
+    }
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.timestamp = SDL_GetTicks();
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        InputEvent.Raise(e);
+    }
+}
+
+void Engine::RunScript() {
+    const long long frame = _world.GetTime().frameCount;
+    // Pointer steps queued by earlier commands (releases of taps, the moves of drags) come first.
+    for (auto it = _pendingPointers.begin(); it != _pendingPointers.end();) {
+        if (it->frame > frame) {
+            ++it;
+            continue;
+        }
+        EmitPointer(it->type, ToScreen(it->point), it->finger);
+        it = _pendingPointers.erase(it);
+    }
+    if (!_script) return;
+    auto& commands = _script->commands;
+    while (_scriptNext < commands.size()) {
+        const ScriptCommand& c = commands[_scriptNext];
+        const bool due = c.frame >= 0 ? c.frame <= frame : c.seconds <= _world.GetTime().unscaledTime + 1e-9;
+        if (!due) break;
+        ++_scriptNext;
+        using K = ScriptCommand::Kind;
+        switch (c.kind) {
+        case K::Tap:
+            EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
+            _pendingPointers.push_back({frame + 1, SDL_FINGERUP, c.point, c.finger});
+            break;
+        case K::Press: EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger); break;
+        case K::Move: EmitPointer(SDL_FINGERMOTION, ToScreen(c.point), c.finger); break;
+        case K::Release: EmitPointer(SDL_FINGERUP, ToScreen(c.point), c.finger); break;
+        case K::Drag: {
+            EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
+            for (int i = 1; i <= c.frames; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(c.frames);
+                ScriptPoint p{c.point.world, c.point.position + (c.to.position - c.point.position) * t};
+                _pendingPointers.push_back({frame + i, SDL_FINGERMOTION, p, c.finger});
+            }
+            _pendingPointers.push_back({frame + c.frames + 1, SDL_FINGERUP, c.to, c.finger});
+            break;
+        }
+        case K::Key: EmitKey(c.text); break;
+        case K::Pause: SetPaused(true); break;
+        case K::Resume: SetPaused(false); break;
+        case K::Screenshot: RequestScreenshot(c.text); break;
+        case K::Quit: _quitRequested = true; break;
+        }
+    }
+}
+
+void Engine::RequestScreenshot(std::string name) {
+    if (_options.screenshotsDir.empty()) {
+        LogWarning(Tag, "a screenshot '" + name + "' was asked for but no screenshots folder was given");
+        return;
+    }
+    _screenshotRequests.push_back(std::move(name));
+}
+
+bool Engine::SaveScreenshot(const std::filesystem::path& file) {
+    if (!_renderer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) LogError(Tag, "cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
+    else _screenshots.push_back(file);
+    return ok;
+}
+
+void Engine::ScheduleSceneScreenshot() {
+    if (_sceneShotFrame < 0) return;
+    // Shoot once the scene has settled, or now if it is about to be replaced.
+    if (_world.GetTime().frameCount < _sceneShotFrame && !_world.IsSceneLoadPending() && !_quitRequested) return;
+    _screenshotRequests.push_back(_sceneShotName);
+    _sceneShotFrame = -1;
+}
+
+bool Engine::RunFrame() {
+    if (_stopped) return false;
+    const auto frameStart = std::chrono::steady_clock::now();
+    PollEvents();
+    if (_renderer) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        _world.SetScreenSize(w, h);
+    }
+    _world.BeginFrame(_clock->NextFrameDelta());
+    RunScript();
+    BeforeUpdate.Raise();
+    _world.Update();
+    _world.LateUpdate();
+    AfterUpdate.Raise();
+
+    const bool lastFrame = _quitRequested || (_options.maxFrames > 0 && _world.GetTime().frameCount >= _options.maxFrames);
+    if (_renderer) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        Render.Raise(_renderer);
+        if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
+        ScheduleSceneScreenshot();
+        for (auto& name : _screenshotRequests) SaveScreenshot(_options.screenshotsDir / (name + ".png"));
+        _screenshotRequests.clear();
+        SDL_RenderPresent(_renderer);
+    }
+    _world.EndFrame();
+    _prefs->Tick(_world.GetTime().unscaledTime);
+
+    if (!_options.headless && !_options.virtualClock && _targetFrameRate > 0) {
+        const auto budget = std::chrono::duration<double>(1.0 / _targetFrameRate);
+        const auto spent = std::chrono::steady_clock::now() - frameStart;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    return !lastFrame;
+}
+
+int Engine::Run() {
+    while (RunFrame()) {
+    }
+    Shutdown();
+    return 0;
+}
+
+void Engine::Shutdown() {
+    if (_stopped) return;
+    _stopped = true;
+    Stopping.Raise();
+    _world.Shutdown();
+    if (_prefs) _prefs->Flush();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    _renderer = nullptr;
+    _window = nullptr;
+    if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    _sdlStarted = false;
+}
+
+} // namespace engine

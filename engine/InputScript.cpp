@@ -1,0 +1,134 @@
+#include "engine/InputScript.h"
+
+#include "engine/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool ParseDouble(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+bool ParseInt(std::string_view s, long long& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+class Tokens {
+public:
+    explicit Tokens(std::vector<std::string> t) : _t(std::move(t)) {}
+    bool Empty() const { return _i >= _t.size(); }
+    std::string_view Next() { return Empty() ? std::string_view{} : std::string_view(_t[_i++]); }
+    std::string_view Peek() const { return Empty() ? std::string_view{} : std::string_view(_t[_i]); }
+
+    bool Point(ScriptPoint& p) {
+        if (Peek() == "world") {
+            Next();
+            p.world = true;
+        }
+        double x, y;
+        if (!ParseDouble(Next(), x) || !ParseDouble(Next(), y)) return false;
+        p.position = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+    }
+    bool OptionalInt(int& out) {
+        if (Empty()) return true;
+        long long v;
+        if (!ParseInt(Next(), v)) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+
+private:
+    std::vector<std::string> _t;
+    std::size_t _i = 0;
+};
+
+} // namespace
+
+InputScript InputScript::Parse(std::string_view text) {
+    InputScript script;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> parts;
+        for (std::string w; words >> w;) parts.push_back(w);
+        if (parts.empty()) continue;
+
+        auto fail = [&](const std::string& why) {
+            script.errors.push_back("line " + std::to_string(lineNumber) + ": " + why);
+        };
+        Tokens t(std::move(parts));
+        ScriptCommand c;
+        c.line = lineNumber;
+        std::string_view when = t.Next();
+        if (when.size() > 1 && when.back() == 's') {
+            if (!ParseDouble(when.substr(0, when.size() - 1), c.seconds) || c.seconds < 0) {
+                fail("bad time '" + std::string(when) + "'");
+                continue;
+            }
+        } else if (!ParseInt(when, c.frame) || c.frame < 0) {
+            fail("a line starts with a frame number or a time like 2.5s, not '" + std::string(when) + "'");
+            continue;
+        }
+        const std::string_view cmd = t.Next();
+        bool ok = true;
+        if (cmd == "tap") {
+            c.kind = ScriptCommand::Kind::Tap;
+            ok = t.Point(c.point);
+        } else if (cmd == "press" || cmd == "move" || cmd == "release") {
+            c.kind = cmd == "press"  ? ScriptCommand::Kind::Press
+                     : cmd == "move" ? ScriptCommand::Kind::Move
+                                     : ScriptCommand::Kind::Release;
+            ok = t.Point(c.point) && t.OptionalInt(c.finger);
+        } else if (cmd == "drag") {
+            c.kind = ScriptCommand::Kind::Drag;
+            ok = t.Point(c.point) && t.Point(c.to) && t.OptionalInt(c.frames) && c.frames >= 1;
+        } else if (cmd == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            c.text = std::string(t.Next());
+            ok = !c.text.empty();
+        } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
+            c.kind = cmd == "pause" ? ScriptCommand::Kind::Pause
+                     : cmd == "resume" ? ScriptCommand::Kind::Resume
+                                       : ScriptCommand::Kind::Quit;
+        } else if (cmd == "screenshot") {
+            c.kind = ScriptCommand::Kind::Screenshot;
+            c.text = std::string(t.Next());
+            ok = !c.text.empty() && c.text.find('/') == std::string::npos && c.text.find("..") == std::string::npos;
+        } else {
+            fail("unknown command '" + std::string(cmd) + "'");
+            continue;
+        }
+        if (!ok || !t.Empty()) {
+            fail("bad arguments for '" + std::string(cmd) + "'");
+            continue;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+    auto text = ReadFile(file);
+    if (!text) {
+        LogError("Script", "cannot read the input script '" + file.string() + "'");
+        return std::nullopt;
+    }
+    InputScript script = Parse(*text);
+    for (auto& e : script.errors) LogWarning("Script", file.string() + " " + e);
+    return script;
+}
+
+} // namespace engine
