@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces the file at `target` with `bytes` so that a crash leaves either the old file or the new one,
+// never a part of either: the bytes go to a temporary file in the same folder, are synced to disk, and the
+// temporary file is renamed over the target. Missing parent folders are created. Answers false, with a log
+// line, when any step fails; the target is then untouched and no temporary file is left behind.
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+// The whole content of a file, byte for byte. Empty when the file is absent (quietly) or cannot be read
+// (with a log line).
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+} // namespace engine
