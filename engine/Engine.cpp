@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"

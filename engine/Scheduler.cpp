@@ -4,8 +4,9 @@
 
 namespace engine {
 namespace {
-// Waits are compared with a little slack, so 6 frames of exactly 1/60 s reach 0.1 s despite rounding.
-constexpr double TimeSlack = 1e-9;
+// Waits are compared with a microsecond of slack, so 6 frames of 1/60 s reach a wait of 0.1f despite the
+// float's rounding and the sum's.
+constexpr double TimeSlack = 1e-6;
 } // namespace
 
 Scheduler::~Scheduler() { Clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/scenes/LevelId.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 #include <functional>
 
