@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Engine.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ParsedArgs {
+    engine::EngineOptions options;
+    bool showHelp = false;
+    std::vector<std::string> errors;
+};
+
+// --headless, --frames N, --data-dir DIR, --time-scale X, --screenshots DIR, --script FILE, --size WxH, --help
+ParsedArgs ParseArgs(const std::vector<std::string>& args);
+std::string Usage();
+
+} // namespace app

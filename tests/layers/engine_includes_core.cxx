@@ -1,0 +1,2 @@
+// Must not compile: the engine sees no layer above it.
+#include "core/scenes/LevelId.h"
