@@ -48,7 +48,7 @@ AudioChannels::~AudioChannels() {
     ClearFinished();
 }
 
-int AudioChannels::Acquire(std::string group) {
+int AudioChannels::Acquire(std::string group, bool bypassMixer) {
     auto it = std::find_if(_channels.begin(), _channels.end(), [](const Channel& c) { return !c.owned; });
     if (it == _channels.end()) {
         const int wanted = std::max(8, static_cast<int>(_channels.size()) * 2);
@@ -64,6 +64,7 @@ int AudioChannels::Acquire(std::string group) {
     *it = Channel{};
     it->owned = true;
     it->group = std::move(group);
+    it->bypassMixer = bypassMixer;
     const int channel = static_cast<int>(it - _channels.begin());
     Apply(channel);
     return channel;
@@ -77,24 +78,30 @@ void AudioChannels::Release(int channel) {
 }
 
 void AudioChannels::Play(int channel, const AudioClip& clip, float volume, bool loop) {
-    auto* c = Find(channel);
-    if (!c) return;
     if (!clip.IsLoaded()) {
         LogWarning("Audio", "play without a loaded clip");
         Stop(channel);
         return;
     }
+    if (!PlayChunk(channel, clip.Chunk(), clip.Length(), volume, loop))
+        LogWarning("Audio", "could not play " + clip.Path().string() + ": " + Mix_GetError());
+}
+
+bool AudioChannels::PlayChunk(int channel, std::shared_ptr<Mix_Chunk> chunk, double length, float volume,
+                              bool loop) {
+    auto* c = Find(channel);
+    if (!c || !chunk) return false;
     c->volume = Clamp01(volume);
     c->fadeSeconds = c->fadeLeft = 0;
     Apply(channel); // before starting, so the first mixed samples already have the right volume
-    if (Mix_PlayChannel(channel, clip.Chunk().get(), loop ? -1 : 0) < 0) {
-        LogWarning("Audio", "could not play " + clip.Path().string() + ": " + Mix_GetError());
+    if (Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0) < 0) {
         Finish(*c);
-        return;
+        return false;
     }
     c->playing = true;
-    c->chunk = clip.Chunk();
-    c->clipLength = clip.Length();
+    c->chunk = std::move(chunk);
+    c->clipLength = length;
+    return true;
 }
 
 void AudioChannels::Stop(int channel) {
@@ -160,7 +167,8 @@ float AudioChannels::EffectiveVolume(int channel) const {
     const auto* c = Find(channel);
     if (!c) return 0.0f;
     const double fade = c->fadeSeconds > 0 ? std::clamp(c->fadeLeft / c->fadeSeconds, 0.0, 1.0) : 1.0;
-    return c->volume * static_cast<float>(fade) * GroupGain(c->group) * _listenerVolume;
+    const float mixer = c->bypassMixer ? 1.0f : GroupGain(c->group) * _listenerVolume;
+    return c->volume * static_cast<float>(fade) * mixer;
 }
 
 void AudioChannels::SetMixer(const MixerConfig& config) {

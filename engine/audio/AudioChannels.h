@@ -21,11 +21,13 @@ public:
     AudioChannels(const AudioChannels&) = delete;
     AudioChannels& operator=(const AudioChannels&) = delete;
 
-    int Acquire(std::string group);
+    // A channel that bypasses the mixer is heard at its own volume only, whatever its group and the listener.
+    int Acquire(std::string group, bool bypassMixer = false);
     void Release(int channel);
     int AllocatedChannels() const { return static_cast<int>(_channels.size()); }
 
     void Play(int channel, const AudioClip& clip, float volume, bool loop);
+    bool PlayChunk(int channel, std::shared_ptr<Mix_Chunk> chunk, double length, float volume, bool loop);
     void Stop(int channel);
     void FadeOut(int channel, double seconds);
     bool IsPlaying(int channel) const;
@@ -51,6 +53,7 @@ private:
     struct Channel {
         bool owned = false;
         bool playing = false;
+        bool bypassMixer = false;
         std::string group;
         float volume = 1.0f;
         std::shared_ptr<Mix_Chunk> chunk; // kept while playing, so a released clip is never freed under the mixer

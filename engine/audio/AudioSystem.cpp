@@ -60,8 +60,11 @@ bool AudioSystem::Open(const AudioSystemOptions& options) {
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         LogWarning("Audio", std::string("OGG support unavailable: ") + Mix_GetError());
     Uint16 format = 0;
-    int outputChannels = 0;
-    Mix_QuerySpec(&_frequency, &format, &outputChannels);
+    Mix_QuerySpec(&_format.frequency, &format, &_format.channels);
+    _format.sample = format == AUDIO_S16SYS   ? AudioSampleFormat::S16
+                     : format == AUDIO_S32SYS ? AudioSampleFormat::S32
+                     : format == AUDIO_F32SYS ? AudioSampleFormat::F32
+                                              : AudioSampleFormat::Unsupported;
     return true;
 }
 
@@ -75,7 +78,7 @@ void AudioSystem::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (_setDriverHint) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     _setDriverHint = false;
-    _frequency = 0;
+    _format = {};
 }
 
 AudioClip AudioSystem::LoadClip(const std::filesystem::path& path) {
@@ -102,6 +105,13 @@ AudioPlayer AudioSystem::CreatePlayer(std::string group) {
     const int channel = _channels->Acquire(std::move(group));
     if (channel < 0) return {};
     return AudioPlayer(_channels, channel);
+}
+
+AudioStream AudioSystem::CreateStream() {
+    if (!_channels || _format.sample == AudioSampleFormat::Unsupported) return {};
+    const int channel = _channels->Acquire({}, true);
+    if (channel < 0) return {};
+    return AudioStream(_channels, channel, _format);
 }
 
 int AudioSystem::ChannelCount() const { return _channels ? _channels->AllocatedChannels() : 0; }

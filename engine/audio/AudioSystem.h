@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioFormat.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/MixerConfig.h"
 
 #include <filesystem>
@@ -30,13 +32,15 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     bool IsOpen() const { return _channels != nullptr; }
-    // Device sample rate after opening (0 when closed).
-    int Frequency() const { return _frequency; }
+    // The device's sample layout after opening (all zero when closed).
+    const AudioFormat& Format() const { return _format; }
 
     // WAV or OGG; an empty clip and a log line when the file is missing or unreadable.
     AudioClip LoadClip(const std::filesystem::path& path);
     // A player with a channel of its own in the given mixer group; an invalid handle when closed.
     AudioPlayer CreatePlayer(std::string group = {});
+    // A channel for sound decoded as it plays; an invalid handle when closed.
+    AudioStream CreateStream();
     int ChannelCount() const;
 
     // Replaces the groups and their volumes; players keep their group names.
@@ -56,7 +60,7 @@ private:
     void Close();
 
     std::shared_ptr<AudioChannels> _channels;
-    int _frequency = 0;
+    AudioFormat _format;
     bool _ownsDevice = false;
     bool _setDriverHint = false;
 };
