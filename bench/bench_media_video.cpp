@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 
 const fs::path& Clip720() {
     static const fs::path path = [] {
-        const fs::path out = fs::temp_directory_path() / ("bench_media_video_" + std::to_string(::getpid()) + ".mp4");
-        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc2=size=1280x720:rate=30:duration=3 "
-                                    "-c:v libx264 -preset medium -pix_fmt yuv420p '" +
-                                    out.string() + "' < /dev/null";
+        const fs::path out =
+            fs::temp_directory_path() / ("bench_media_video_" + std::to_string(::getpid()) + ".mp4");
+        const std::string command =
+            "ffmpeg -v error -y -f lavfi -i testsrc2=size=1280x720:rate=30:duration=3 "
+            "-c:v libx264 -preset medium -pix_fmt yuv420p '" +
+            out.string() + "' < /dev/null";
         if (std::system(command.c_str()) != 0) return fs::path{};
         return out;
     }();

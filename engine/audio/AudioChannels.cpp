@@ -31,7 +31,9 @@ float ClampDb(float decibels) {
     return std::isnan(decibels) ? MixerSilentDb : std::clamp(decibels, MixerSilentDb, MixerFullDb);
 }
 
-float Clamp01(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
 
 } // namespace
 
@@ -221,7 +223,8 @@ void AudioChannels::Update(double deltaSeconds) {
 
 void AudioChannels::HaltAll() {
     Mix_HaltChannel(-1);
-    for (auto& c : _channels) Finish(c);
+    for (auto& c : _channels)
+        Finish(c);
     ClearFinished();
 }
 
@@ -267,7 +270,8 @@ void AudioChannels::DrainFinished() {
 }
 
 AudioChannels::Channel* AudioChannels::Find(int channel) {
-    if (channel < 0 || channel >= static_cast<int>(_channels.size()) || !_channels[channel].owned) return nullptr;
+    if (channel < 0 || channel >= static_cast<int>(_channels.size()) || !_channels[channel].owned)
+        return nullptr;
     return &_channels[static_cast<size_t>(channel)];
 }
 

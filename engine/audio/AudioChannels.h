@@ -56,7 +56,8 @@ private:
         bool bypassMixer = false;
         std::string group;
         float volume = 1.0f;
-        std::shared_ptr<Mix_Chunk> chunk; // kept while playing, so a released clip is never freed under the mixer
+        std::shared_ptr<Mix_Chunk>
+            chunk; // kept while playing, so a released clip is never freed under the mixer
         double clipLength = 0;
         double fadeSeconds = 0; // > 0 while fading out
         double fadeLeft = 0;

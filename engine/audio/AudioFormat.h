@@ -12,7 +12,9 @@ struct AudioFormat {
     AudioSampleFormat sample = AudioSampleFormat::Unsupported;
 
     size_t BytesPerFrame() const {
-        const size_t bytes = sample == AudioSampleFormat::S16 ? 2 : sample == AudioSampleFormat::Unsupported ? 0 : 4;
+        const size_t bytes = sample == AudioSampleFormat::S16           ? 2
+                             : sample == AudioSampleFormat::Unsupported ? 0
+                                                                        : 4;
         return bytes * static_cast<size_t>(channels);
     }
 };

@@ -25,9 +25,13 @@ AudioPlayer& AudioPlayer::operator=(AudioPlayer&& other) noexcept {
     return *this;
 }
 
-std::shared_ptr<AudioChannels> AudioPlayer::Lock() const { return _channel < 0 ? nullptr : _channels.lock(); }
+std::shared_ptr<AudioChannels> AudioPlayer::Lock() const {
+    return _channel < 0 ? nullptr : _channels.lock();
+}
 
-bool AudioPlayer::IsValid() const { return Lock() != nullptr; }
+bool AudioPlayer::IsValid() const {
+    return Lock() != nullptr;
+}
 
 void AudioPlayer::Play(const AudioClip& clip, float volume, bool loop) {
     if (auto channels = Lock()) channels->Play(_channel, clip, volume, loop);

@@ -44,7 +44,9 @@ constexpr double QueueSeconds = 4.0;
 constexpr size_t SilenceBytes = 4096;
 
 void SDLCALL FillFromQueue(int, void* stream, int length, void* queue) {
-    if (length > 0) static_cast<AudioStream::Queue*>(queue)->Pull(static_cast<uint8_t*>(stream), static_cast<size_t>(length));
+    if (length > 0)
+        static_cast<AudioStream::Queue*>(queue)->Pull(static_cast<uint8_t*>(stream),
+                                                      static_cast<size_t>(length));
 }
 
 } // namespace
@@ -55,16 +57,19 @@ AudioStream::AudioStream(std::weak_ptr<AudioChannels> channels, int channel, Aud
     _queue->capacity = static_cast<size_t>(QueueSeconds * format.frequency) * format.BytesPerFrame();
     // The channel plays endless silence and the effect writes the queued sound over it; the channel's
     // volume is applied after effects, so SetVolume still works.
-    _silentChunk.reset(Mix_QuickLoad_RAW(_silence->data(), static_cast<Uint32>(_silence->size())), &Mix_FreeChunk);
+    _silentChunk.reset(Mix_QuickLoad_RAW(_silence->data(), static_cast<Uint32>(_silence->size())),
+                       &Mix_FreeChunk);
 }
 
 AudioStream::AudioStream() = default;
 
-AudioStream::~AudioStream() { ReleaseChannel(); }
+AudioStream::~AudioStream() {
+    ReleaseChannel();
+}
 
 AudioStream::AudioStream(AudioStream&& other) noexcept
-    : _channels(std::move(other._channels)), _channel(std::exchange(other._channel, -1)), _format(other._format),
-      _queue(std::move(other._queue)), _silence(std::move(other._silence)),
+    : _channels(std::move(other._channels)), _channel(std::exchange(other._channel, -1)),
+      _format(other._format), _queue(std::move(other._queue)), _silence(std::move(other._silence)),
       _silentChunk(std::move(other._silentChunk)) {}
 
 AudioStream& AudioStream::operator=(AudioStream&& other) noexcept {
@@ -86,9 +91,13 @@ void AudioStream::ReleaseChannel() {
     _channel = -1;
 }
 
-std::shared_ptr<AudioChannels> AudioStream::Lock() const { return _channel < 0 ? nullptr : _channels.lock(); }
+std::shared_ptr<AudioChannels> AudioStream::Lock() const {
+    return _channel < 0 ? nullptr : _channels.lock();
+}
 
-bool AudioStream::IsValid() const { return _channel >= 0 && _silentChunk && !_channels.expired(); }
+bool AudioStream::IsValid() const {
+    return _channel >= 0 && _silentChunk && !_channels.expired();
+}
 
 void AudioStream::Push(const uint8_t* data, size_t bytes) {
     if (!_queue || !data) return;
@@ -98,7 +107,8 @@ void AudioStream::Push(const uint8_t* data, size_t bytes) {
     size_t room = queued < _queue->capacity ? _queue->capacity - queued : 0;
     room -= room % frame;
     if (_queue->read > 0 && _queue->read >= _queue->bytes.size() / 2) {
-        _queue->bytes.erase(_queue->bytes.begin(), _queue->bytes.begin() + static_cast<std::ptrdiff_t>(_queue->read));
+        _queue->bytes.erase(_queue->bytes.begin(),
+                            _queue->bytes.begin() + static_cast<std::ptrdiff_t>(_queue->read));
         _queue->read = 0;
     }
     const size_t take = std::min(bytes - bytes % frame, room);
@@ -138,6 +148,8 @@ size_t AudioStream::QueuedBytes() const {
     return _queue->bytes.size() - _queue->read;
 }
 
-uint64_t AudioStream::PlayedBytes() const { return _queue ? _queue->played.load() : 0; }
+uint64_t AudioStream::PlayedBytes() const {
+    return _queue ? _queue->played.load() : 0;
+}
 
 } // namespace engine

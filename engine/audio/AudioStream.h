@@ -40,6 +40,7 @@ public:
     size_t QueuedBytes() const;
     // Bytes the mixer has taken from the queue since the stream was made.
     uint64_t PlayedBytes() const;
+    int Channel() const { return _channel; }
 
     struct Queue; // shared with the mixer thread
 

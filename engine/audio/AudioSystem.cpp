@@ -19,7 +19,8 @@ bool TryOpen(const AudioSystemOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.outputChannels, options.chunkSize) != 0) {
+    if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, options.outputChannels, options.chunkSize) !=
+        0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -114,7 +115,9 @@ AudioStream AudioSystem::CreateStream() {
     return AudioStream(_channels, channel, _format);
 }
 
-int AudioSystem::ChannelCount() const { return _channels ? _channels->AllocatedChannels() : 0; }
+int AudioSystem::ChannelCount() const {
+    return _channels ? _channels->AllocatedChannels() : 0;
+}
 
 void AudioSystem::SetMixer(const MixerConfig& config) {
     if (_channels) _channels->SetMixer(config);
@@ -132,7 +135,9 @@ void AudioSystem::SetListenerVolume(float volume) {
     if (_channels) _channels->SetListenerVolume(volume);
 }
 
-float AudioSystem::ListenerVolume() const { return _channels ? _channels->ListenerVolume() : 0.0f; }
+float AudioSystem::ListenerVolume() const {
+    return _channels ? _channels->ListenerVolume() : 0.0f;
+}
 
 void AudioSystem::Update(double deltaSeconds) {
     if (_channels) _channels->Update(deltaSeconds);

@@ -27,10 +27,14 @@ std::string AvError(int code) {
 
 AVSampleFormat ToAv(AudioSampleFormat format) {
     switch (format) {
-    case AudioSampleFormat::S16: return AV_SAMPLE_FMT_S16;
-    case AudioSampleFormat::S32: return AV_SAMPLE_FMT_S32;
-    case AudioSampleFormat::F32: return AV_SAMPLE_FMT_FLT;
-    case AudioSampleFormat::Unsupported: break;
+    case AudioSampleFormat::S16:
+        return AV_SAMPLE_FMT_S16;
+    case AudioSampleFormat::S32:
+        return AV_SAMPLE_FMT_S32;
+    case AudioSampleFormat::F32:
+        return AV_SAMPLE_FMT_FLT;
+    case AudioSampleFormat::Unsupported:
+        break;
     }
     return AV_SAMPLE_FMT_NONE;
 }
@@ -55,7 +59,9 @@ bool OpenCodec(AVFormatContext* format, int stream, AVCodecContext*& context, st
 
 } // namespace
 
-VideoDecoder::~VideoDecoder() { Close(); }
+VideoDecoder::~VideoDecoder() {
+    Close();
+}
 
 bool VideoDecoder::Open(const std::filesystem::path& path, std::string& error) {
     Close();
@@ -246,8 +252,8 @@ bool VideoDecoder::EnableAudio(const AudioFormat& format, AudioSink sink, std::s
         av_channel_layout_default(&in, _audio->ch_layout.nb_channels);
     else
         av_channel_layout_copy(&in, &_audio->ch_layout);
-    int result = swr_alloc_set_opts2(&_resampler, &out, ToAv(format.sample), format.frequency, &in, _audio->sample_fmt,
-                                     _audio->sample_rate, 0, nullptr);
+    int result = swr_alloc_set_opts2(&_resampler, &out, ToAv(format.sample), format.frequency, &in,
+                                     _audio->sample_fmt, _audio->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&in);
     av_channel_layout_uninit(&out);
     if (result >= 0) result = swr_init(_resampler);
@@ -299,17 +305,19 @@ void VideoDecoder::DrainAudio() {
             _audioBuffer.resize(static_cast<size_t>(capacity) * _outChannels * _outBytesPerSample);
             uint8_t* out = _audioBuffer.data();
             const int samples =
-                swr_convert(_resampler, &out, capacity, const_cast<const uint8_t**>(_audioFrame->extended_data),
-                            _audioFrame->nb_samples);
+                swr_convert(_resampler, &out, capacity,
+                            const_cast<const uint8_t**>(_audioFrame->extended_data), _audioFrame->nb_samples);
             if (samples > 0 && _audioSink)
-                _audioSink(_audioBuffer.data(), static_cast<size_t>(samples) * _outChannels * _outBytesPerSample);
+                _audioSink(_audioBuffer.data(),
+                           static_cast<size_t>(samples) * _outChannels * _outBytesPerSample);
         }
         av_frame_unref(_audioFrame);
     }
 }
 
 void VideoDecoder::ClearQueue() {
-    for (AVPacket* packet : _videoPackets) av_packet_free(&packet);
+    for (AVPacket* packet : _videoPackets)
+        av_packet_free(&packet);
     _videoPackets.clear();
 }
 

@@ -50,9 +50,12 @@ void VideoPlayer::Prepare(const std::filesystem::path& path) {
 
 void VideoPlayer::Play() {
     switch (_state) {
-    case State::Empty: LogWarning("Video", "Play before Prepare"); return;
+    case State::Empty:
+        LogWarning("Video", "Play before Prepare");
+        return;
     case State::Failed:
-    case State::Playing: return;
+    case State::Playing:
+        return;
     case State::Finished:
         if (!Restart()) return;
         break;
@@ -88,7 +91,9 @@ bool VideoPlayer::IsPrepared() const {
     return _state == State::Ready || _state == State::Playing || _state == State::Finished;
 }
 
-double VideoPlayer::Position() const { return std::clamp(_clock, 0.0, std::max(_length, 0.0)); }
+double VideoPlayer::Position() const {
+    return std::clamp(_clock, 0.0, std::max(_length, 0.0));
+}
 
 void VideoPlayer::Update(double deltaSeconds) {
     if (_state == State::Playing && deltaSeconds > 0) Advance(deltaSeconds);
@@ -108,12 +113,16 @@ void VideoPlayer::Advance(double deltaSeconds) {
             std::string error;
             ++decoded;
             switch (_decoder.DecodeNext(_nextTime, error)) {
-            case VideoDecoder::Step::Frame: _hasNext = true; break;
+            case VideoDecoder::Step::Frame:
+                _hasNext = true;
+                break;
             case VideoDecoder::Step::End:
                 _decoderEnded = true;
                 if (_length <= 0) _length = _currentTime + _decoder.FrameDuration();
                 break;
-            case VideoDecoder::Step::Error: Fail(error); return;
+            case VideoDecoder::Step::Error:
+                Fail(error);
+                return;
             }
         }
         if (!_hasNext || _nextTime > _clock) break;
@@ -178,8 +187,10 @@ void VideoPlayer::SetUpSound() {
     std::string error;
     if (!_sound.IsValid() ||
         !_decoder.EnableAudio(
-            _sound.Format(), [this](const uint8_t* data, size_t bytes) { _sound.Push(data, bytes); }, error)) {
-        LogWarning("Video", "playing without sound: " + (error.empty() ? std::string("no audio output") : error));
+            _sound.Format(), [this](const uint8_t* data, size_t bytes) { _sound.Push(data, bytes); },
+            error)) {
+        LogWarning("Video",
+                   "playing without sound: " + (error.empty() ? std::string("no audio output") : error));
         _decoder.DisableAudio();
         _sound = {};
     }

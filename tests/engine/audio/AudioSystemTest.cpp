@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 using engine::MixerConfig;
 
 void PutLe(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 // 16-bit mono PCM with a quiet tone, enough for the mixer to play.
@@ -50,7 +51,9 @@ MixerConfig StandardMixer() {
         {"name":"Voice","parameter":"VoiceVolume","volumeDb":0}]})"));
 }
 
-int ChannelVolume(const engine::AudioPlayer& player) { return Mix_Volume(player.Channel(), -1); }
+int ChannelVolume(const engine::AudioPlayer& player) {
+    return Mix_Volume(player.Channel(), -1);
+}
 
 class AudioSystemTest : public ::testing::Test {
 protected:
@@ -68,7 +71,8 @@ protected:
         fs::remove_all(_dir, ignored);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) _audio.Update(1.0 / 60.0);
+        for (int i = 0; i < count; ++i)
+            _audio.Update(1.0 / 60.0);
     }
 
     engine::AudioSystem _audio;
@@ -80,9 +84,10 @@ TEST(Decibels, MapToClampedGain) {
     struct Case {
         float db;
         float gain;
-    } cases[] = {{0, 1}, {6, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-79.9f, 1.0116e-4f},
+    } cases[] = {{0, 1},   {6, 1},    {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-79.9f, 1.0116e-4f},
                  {-80, 0}, {-200, 0}, {NAN, 0}};
-    for (const auto& c : cases) EXPECT_NEAR(engine::DecibelsToGain(c.db), c.gain, 1e-5f) << c.db;
+    for (const auto& c : cases)
+        EXPECT_NEAR(engine::DecibelsToGain(c.db), c.gain, 1e-5f) << c.db;
 }
 
 TEST(MixerConfigJson, ReadsGroupsAndSkipsBadEntries) {
@@ -282,7 +287,7 @@ TEST(AudioDevice, FallsBackToTheDummyDriverAndHoldsTheDeviceAlone) {
         engine::AudioSystem audio;
         EXPECT_TRUE(audio.IsOpen());
         EXPECT_TRUE(log.Contains("dummy audio driver"));
-        EXPECT_GT(audio.Frequency(), 0);
+        EXPECT_GT(audio.Format().frequency, 0);
 
         engine::AudioSystem second;
         EXPECT_FALSE(second.IsOpen());

@@ -1,5 +1,5 @@
-#include "engine/audio/AudioSystem.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,14 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double Frame = 1.0 / 60.0;
 
-fs::path MediaDir() { return fs::temp_directory_path() / ("video_test_" + std::to_string(::getpid())); }
+fs::path MediaDir() {
+    return fs::temp_directory_path() / ("video_test_" + std::to_string(::getpid()));
+}
 
 // ffmpeg's lavfi sources make exact small clips: moving test picture, flat colour, picture with a tone.
 bool MakeClip(const fs::path& out, const std::string& inputs, const std::string& codecs) {
-    const std::string command =
-        "ffmpeg -v error -y " + inputs + " " + codecs + " -pix_fmt yuv420p '" + out.string() + "' < /dev/null";
+    const std::string command = "ffmpeg -v error -y " + inputs + " " + codecs + " -pix_fmt yuv420p '" +
+                                out.string() + "' < /dev/null";
     return std::system(command.c_str()) == 0;
 }
 
@@ -41,7 +43,8 @@ protected:
     static void SetUpTestSuite() {
         fs::create_directories(MediaDir());
         ASSERT_TRUE(MakeClip(Clip(), "-f lavfi -i testsrc=size=64x48:rate=25:duration=0.5", "-c:v libx264"));
-        ASSERT_TRUE(MakeClip(Red(), "-f lavfi -i color=c=red:size=32x24:rate=25:duration=0.2", "-c:v libx264"));
+        ASSERT_TRUE(
+            MakeClip(Red(), "-f lavfi -i color=c=red:size=32x24:rate=25:duration=0.2", "-c:v libx264"));
         ASSERT_TRUE(MakeClip(WithSound(),
                              "-f lavfi -i testsrc=size=64x48:rate=25:duration=1 -f lavfi -i sine=f=440:d=1",
                              "-c:v libx264 -c:a aac -shortest"));
@@ -66,7 +69,8 @@ protected:
         return -1;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) _player.Update(Frame);
+        for (int i = 0; i < count; ++i)
+            _player.Update(Frame);
     }
 
     engine::VideoPlayer _player;
@@ -104,7 +108,8 @@ TEST_F(VideoPlayerTest, PreparesThenPlaysToItsEndAtSixtyFramesASecond) {
 TEST_F(VideoPlayerTest, PositionFollowsGameTimeAndThePictureMoves) {
     _player.Prepare(Clip());
     _player.Update(0);
-    const std::vector<uint8_t> first(_player.FramePixels(), _player.FramePixels() + _player.Pitch() * _player.Height());
+    const std::vector<uint8_t> first(_player.FramePixels(),
+                                     _player.FramePixels() + _player.Pitch() * _player.Height());
     _player.Play();
     Frames(15);
     EXPECT_NEAR(_player.Position(), 0.25, 1e-9);
@@ -119,7 +124,8 @@ TEST_F(VideoPlayerTest, PixelsAreRgbaBytes) {
     _player.Prepare(Red());
     _player.Update(0);
     ASSERT_NE(_player.FramePixels(), nullptr);
-    const uint8_t* centre = _player.FramePixels() + (_player.Height() / 2) * _player.Pitch() + (_player.Width() / 2) * 4;
+    const uint8_t* centre =
+        _player.FramePixels() + (_player.Height() / 2) * _player.Pitch() + (_player.Width() / 2) * 4;
     EXPECT_NEAR(centre[0], 255, 12);
     EXPECT_NEAR(centre[1], 0, 12);
     EXPECT_NEAR(centre[2], 0, 12);
@@ -156,7 +162,8 @@ TEST_F(VideoPlayerTest, StopGoesBackToTheStartAndPlayAfterTheEndReplays) {
 
     _player.Play();
     const int fullRun = FramesUntilEnded(120);
-    EXPECT_NEAR(fullRun * Frame, _player.Length(), 2 * Frame) << "a whole run after Stop, not the rest of one";
+    EXPECT_NEAR(fullRun * Frame, _player.Length(), 2 * Frame)
+        << "a whole run after Stop, not the rest of one";
 
     _player.Play();
     EXPECT_TRUE(_player.IsPlaying());
@@ -187,7 +194,9 @@ TEST_F(VideoPlayerTest, FileThatCannotBeReadRaisesErrorOnTheNextUpdate) {
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
         std::ofstream(dir / "truncated.mp4", std::ios::binary) << bytes.substr(0, bytes.size() * 6 / 10);
     }
-    ASSERT_EQ(std::system(("sox -n -r 8000 -c 1 '" + (dir / "tone.wav").string() + "' synth 0.2 sine 300").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("sox -n -r 8000 -c 1 '" + (dir / "tone.wav").string() + "' synth 0.2 sine 300").c_str()),
+        0);
 
     for (const char* name : {"missing.mp4", "empty.mp4", "noise.mp4", "truncated.mp4", "tone.wav"}) {
         SCOPED_TRACE(name);
@@ -204,7 +213,8 @@ TEST_F(VideoPlayerTest, FileThatCannotBeReadRaisesErrorOnTheNextUpdate) {
         EXPECT_EQ(player.Length(), 0.0);
 
         player.Play();
-        for (int i = 0; i < 5; ++i) player.Update(Frame);
+        for (int i = 0; i < 5; ++i)
+            player.Update(Frame);
         EXPECT_EQ(events.errors.size(), 1u);
         EXPECT_EQ(events.prepared, 0);
         EXPECT_EQ(events.ended, 0);
