@@ -175,6 +175,7 @@ void VideoPlayer::Fail(const std::string& message) {
     LogWarning("Video", message);
     StopSound();
     _decoder.Close();
+    _pixels.clear();
     _state = State::Failed;
     _length = _clock = 0;
     _pendingPrepared = _pendingEnded = false;

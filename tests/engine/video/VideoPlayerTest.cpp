@@ -211,6 +211,7 @@ TEST_F(VideoPlayerTest, FileThatCannotBeReadRaisesErrorOnTheNextUpdate) {
         EXPECT_FALSE(events.errors[0].empty());
         EXPECT_FALSE(player.IsPrepared());
         EXPECT_EQ(player.Length(), 0.0);
+        EXPECT_EQ(player.FramePixels(), nullptr);
 
         player.Play();
         for (int i = 0; i < 5; ++i)
