@@ -31,7 +31,7 @@ std::filesystem::path DefaultDataDir(const EngineOptions& o) {
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {}
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() { Stop(); }
 
 bool Engine::Start() {
     _dataDir = _options.dataDir.empty() ? DefaultDataDir(_options) : _options.dataDir;
@@ -90,7 +90,7 @@ bool Engine::CreateOutput() {
         }
         _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
         if (!_renderer) {
-            LogWarning(Tag, std::string("no renderer: ") + SDL_GetError());
+            LogInfo(Tag, std::string("no renderer of this kind: ") + SDL_GetError());
             SDL_DestroyWindow(_window);
             _window = nullptr;
             return false;
@@ -330,11 +330,11 @@ bool Engine::RunFrame() {
 int Engine::Run() {
     while (RunFrame()) {
     }
-    Shutdown();
+    Stop();
     return 0;
 }
 
-void Engine::Shutdown() {
+void Engine::Stop() {
     if (_stopped) return;
     _stopped = true;
     Stopping.Raise();

@@ -69,6 +69,8 @@ public:
     // Frames until quit or the frame limit; the exit code.
     int Run();
     void Quit() { _quitRequested = true; }
+    // Ends the run: Stopping is raised, every object destroyed, prefs flushed, SDL closed. Run() ends with it.
+    void Stop();
     bool QuitRequested() const { return _quitRequested; }
     // The app goes to the background and comes back (window minimised and restored, or a script).
     void SetPaused(bool paused);
@@ -102,7 +104,6 @@ private:
     void EmitKey(const std::string& name);
     Vec2 ToScreen(const ScriptPoint& p);
     void ScheduleSceneScreenshot();
-    void Shutdown();
 
     EngineOptions _options;
     World _world;
