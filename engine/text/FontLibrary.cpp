@@ -62,9 +62,17 @@ std::string AskFontconfig(const std::string& family, long* faceIndex) {
     const std::size_t second = first == std::string::npos ? first : output.find('\n', first + 1);
     if (second == std::string::npos) return {};
     const std::string file = output.substr(0, first);
-    const std::string families = "," + LowerAscii(output.substr(second + 1)) + ",";
     // fc-match answers with its closest font even when the family is missing: accept only the family asked for.
-    if (families.find("," + LowerAscii(family) + ",") == std::string::npos || !IsFile(file)) return {};
+    std::string families = LowerAscii(output.substr(second + 1));
+    while (!families.empty() && (families.back() == '\n' || families.back() == ' ')) families.pop_back();
+    bool named = false;
+    for (std::size_t at = 0; at <= families.size();) {
+        std::size_t comma = families.find(',', at);
+        if (comma == std::string::npos) comma = families.size();
+        named = named || families.compare(at, comma - at, LowerAscii(family)) == 0;
+        at = comma + 1;
+    }
+    if (!named || !IsFile(file)) return {};
     *faceIndex = std::strtol(output.c_str() + first + 1, nullptr, 10);
     return file;
 }
