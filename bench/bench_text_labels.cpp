@@ -40,32 +40,37 @@ FontLibrary& Fonts() {
     return fonts;
 }
 
-void BM_LabelsCold(benchmark::State& state) {
+// A new renderer each round: nothing cached, as when a scene's labels first show. The fonts stay open.
+template <bool Draw> void LabelsCold(benchmark::State& state) {
     const auto labels = Labels();
     for (auto _ : state) {
         TextRenderer renderer(Fonts());
-        for (const TextRequest& label : labels) benchmark::DoNotOptimize(renderer.Render(label));
+        for (const TextRequest& label : labels) {
+            if constexpr (Draw)
+                benchmark::DoNotOptimize(renderer.Render(label));
+            else
+                benchmark::DoNotOptimize(renderer.Layout(label));
+        }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(labels.size()));
+}
+void BM_LabelsCold(benchmark::State& state) {
+    LabelsCold<true>(state);
+}
+void BM_LabelsLayoutOnlyCold(benchmark::State& state) {
+    LabelsCold<false>(state);
 }
 BENCHMARK(BM_LabelsCold)->Unit(benchmark::kMillisecond);
-
-void BM_LabelsLayoutOnlyCold(benchmark::State& state) {
-    const auto labels = Labels();
-    for (auto _ : state) {
-        TextRenderer renderer(Fonts());
-        for (const TextRequest& label : labels) benchmark::DoNotOptimize(renderer.Layout(label));
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(labels.size()));
-}
 BENCHMARK(BM_LabelsLayoutOnlyCold)->Unit(benchmark::kMillisecond);
 
 void BM_LabelsCached(benchmark::State& state) {
     const auto labels = Labels();
     TextRenderer renderer(Fonts());
-    for (const TextRequest& label : labels) renderer.Render(label);
+    for (const TextRequest& label : labels)
+        renderer.Render(label);
     for (auto _ : state)
-        for (const TextRequest& label : labels) benchmark::DoNotOptimize(renderer.Render(label));
+        for (const TextRequest& label : labels)
+            benchmark::DoNotOptimize(renderer.Render(label));
     state.SetItemsProcessed(state.iterations() * static_cast<long>(labels.size()));
 }
 BENCHMARK(BM_LabelsCached)->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,9 @@ void DeviceServices::SetWindow(SDL_Window* window) {
     Update();
 }
 
-void DeviceServices::Update() { _screen = ReadScreen(_window); }
+void DeviceServices::Update() {
+    _screen = ReadScreen(_window);
+}
 
 ScreenInfo DeviceServices::ReadScreen(SDL_Window* window) {
     ScreenInfo screen = DefaultScreen;
@@ -45,7 +47,8 @@ ScreenInfo DeviceServices::ReadScreen(SDL_Window* window) {
         screen.height = height;
     }
     float dpi = 0;
-    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && std::isfinite(dpi) && dpi > 0)
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && std::isfinite(dpi) &&
+        dpi > 0)
         screen.dpi = dpi;
     return screen;
 }
@@ -66,7 +69,8 @@ bool DeviceServices::IsDebugBuild() {
 LocalDateTime DeviceServices::ToLocal(std::chrono::system_clock::time_point time) {
     using namespace std::chrono;
     const auto milliseconds = duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(std::floor(static_cast<double>(milliseconds) / 1000.0));
+    const std::time_t seconds =
+        static_cast<std::time_t>(std::floor(static_cast<double>(milliseconds) / 1000.0));
     std::tm local{};
     localtime_r(&seconds, &local);
     LocalDateTime out;
@@ -82,7 +86,9 @@ LocalDateTime DeviceServices::ToLocal(std::chrono::system_clock::time_point time
     return out;
 }
 
-LocalDateTime DeviceServices::LocalNow() const { return ToLocal(std::chrono::system_clock::now()); }
+LocalDateTime DeviceServices::LocalNow() const {
+    return ToLocal(std::chrono::system_clock::now());
+}
 
 double DeviceServices::MonotonicSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();

@@ -16,15 +16,15 @@ enum class RuntimePlatform { Android, IPhonePlayer, Editor, Linux };
 enum class ScreenOrientation { Portrait, Landscape };
 
 struct ScreenInfo {
-    int width = 1280;   // pixels
+    int width = 1280; // pixels
     int height = 720;
     float dpi = 96.0f;
 };
 
 struct LocalDateTime {
-    int year = 1970, month = 1, day = 1;  // month 1..12
+    int year = 1970, month = 1, day = 1; // month 1..12
     int hour = 0, minute = 0, second = 0, millisecond = 0;
-    int utcOffsetSeconds = 0;             // local time minus UTC
+    int utcOffsetSeconds = 0; // local time minus UTC
     std::int64_t unixMilliseconds = 0;
 };
 
@@ -56,9 +56,9 @@ public:
 
     const std::string& AppId() const { return _appId; }
     void SetAppId(std::string id) { _appId = std::move(id); }
-    const std::string& AppVersion() const { return _appVersion; }  // GAME_VERSION unless set
+    const std::string& AppVersion() const { return _appVersion; } // GAME_VERSION unless set
     void SetAppVersion(std::string version) { _appVersion = std::move(version); }
-    static bool IsDebugBuild();  // built with GAME_DEBUG_BUILD
+    static bool IsDebugBuild(); // built with GAME_DEBUG_BUILD
 
     RuntimePlatform Platform() const { return _platform; }
     void SetPlatform(RuntimePlatform platform) { _platform = platform; }

@@ -15,7 +15,9 @@ bool AllAlpha(std::string_view s) {
 }
 std::string Cased(std::string_view s, bool upper) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(upper ? std::toupper(static_cast<unsigned char>(c))
+                                    : std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 } // namespace
@@ -26,11 +28,14 @@ std::optional<LocaleInfo> Locale::Parse(std::string_view name) {
     if (name == "C" || name == "POSIX") return LocaleInfo{"en", ""};
     const std::size_t separator = name.find_first_of("_-");
     const std::string_view language = name.substr(0, separator);
-    std::string_view region = separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1);
+    std::string_view region =
+        separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1);
     // A script subtag ("zh-Hant-TW") sits between language and region.
     if (const std::size_t next = region.find_first_of("_-"); next != std::string_view::npos) {
-        if (region.size() - next - 1 == 2) region = region.substr(next + 1);
-        else region = region.substr(0, next);
+        if (region.size() - next - 1 == 2)
+            region = region.substr(next + 1);
+        else
+            region = region.substr(0, next);
     }
     if (language.size() < 2 || language.size() > 3 || !AllAlpha(language)) return std::nullopt;
     if (!AllAlpha(region) || (region.size() != 2 && !region.empty())) region = {};

@@ -8,8 +8,8 @@
 namespace engine {
 
 struct LocaleInfo {
-    std::string language;  // lower case ISO 639 code: "pt"
-    std::string region;    // upper case ISO 3166 code, may be empty: "BR"
+    std::string language; // lower case ISO 639 code: "pt"
+    std::string region;   // upper case ISO 3166 code, may be empty: "BR"
 
     // Language and region joined by an underscore ("pt_BR"), or the bare language.
     std::string Identifier() const { return region.empty() ? language : language + "_" + region; }
@@ -21,8 +21,8 @@ struct LocaleInfo {
 class Locale {
 public:
     struct Sources {
-        std::function<std::vector<LocaleInfo>()> preferred;                        // SDL's list
-        std::function<std::optional<std::string>(const char* name)> environment;  // getenv
+        std::function<std::vector<LocaleInfo>()> preferred;                      // SDL's list
+        std::function<std::optional<std::string>(const char* name)> environment; // getenv
     };
     static Sources SystemSources();
 

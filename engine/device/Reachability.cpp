@@ -22,7 +22,9 @@ struct AddressList {
 Reachability::Reachability(ReachabilityOptions options)
     : _options(std::move(options)), _reachable(_options.assumeReachableAtStart) {}
 
-Reachability::~Reachability() { Stop(); }
+Reachability::~Reachability() {
+    Stop();
+}
 
 void Reachability::Start() {
     if (_worker.joinable()) return;
@@ -58,7 +60,9 @@ bool Reachability::IsReachable() const {
     return forced >= 0 ? forced == 1 : _reachable.load();
 }
 
-void Reachability::SetOverride(std::optional<bool> reachable) { _override = reachable ? (*reachable ? 1 : 0) : -1; }
+void Reachability::SetOverride(std::optional<bool> reachable) {
+    _override = reachable ? (*reachable ? 1 : 0) : -1;
+}
 
 void Reachability::CheckNow() {
     {
@@ -98,9 +102,11 @@ bool Reachability::TryConnect(const std::string& host, std::uint16_t port, std::
         if (fd < 0) continue;
         bool connected = connect(fd, a->ai_addr, a->ai_addrlen) == 0;
         if (!connected && errno == EINPROGRESS) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeFd, POLLIN, 0}};
-            const int ready = poll(fds, wakeFd >= 0 ? 2 : 1, static_cast<int>(std::max<long long>(0, left.count())));
+            const int ready =
+                poll(fds, wakeFd >= 0 ? 2 : 1, static_cast<int>(std::max<long long>(0, left.count())));
             if (ready > 0 && (fds[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
                 int error = 0;
                 socklen_t length = sizeof error;

@@ -26,11 +26,11 @@ struct ReachabilityOptions {
 class Reachability {
 public:
     explicit Reachability(ReachabilityOptions options = {});
-    ~Reachability();  // stops the worker; an attempt in progress is cut short
+    ~Reachability(); // stops the worker; an attempt in progress is cut short
     Reachability(const Reachability&) = delete;
     Reachability& operator=(const Reachability&) = delete;
 
-    void Start();  // the first check runs at once
+    void Start(); // the first check runs at once
     void Stop();
     bool Running() const { return _worker.joinable(); }
 
@@ -52,7 +52,7 @@ private:
 
     ReachabilityOptions _options;
     std::atomic<bool> _reachable;
-    std::atomic<int> _override{-1};  // -1 none, 0 not reachable, 1 reachable
+    std::atomic<int> _override{-1}; // -1 none, 0 not reachable, 1 reachable
     std::atomic<std::uint64_t> _checks{0};
     std::mutex _mutex;
     std::condition_variable _wake;

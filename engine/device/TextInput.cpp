@@ -45,14 +45,19 @@ void TextInput::SetInputRect(const SDL_Rect& rect) {
 }
 
 bool TextInput::Accepts(char32_t c) const {
-    if (c < 0x20 || c == 0x7F) return false;  // one line, no control characters
+    if (c < 0x20 || c == 0x7F) return false; // one line, no control characters
     const bool digit = c >= U'0' && c <= U'9';
     switch (_type) {
-    case KeyboardType::NumberPad: return digit;
-    case KeyboardType::DecimalPad: return digit || c == U'.' || c == U',';
-    case KeyboardType::PhonePad: return digit || c == U'+' || c == U'*' || c == U'#';
-    case KeyboardType::ASCIICapable: return c < 0x80;
-    default: return true;
+    case KeyboardType::NumberPad:
+        return digit;
+    case KeyboardType::DecimalPad:
+        return digit || c == U'.' || c == U',';
+    case KeyboardType::PhonePad:
+        return digit || c == U'+' || c == U'*' || c == U'#';
+    case KeyboardType::ASCIICapable:
+        return c < 0x80;
+    default:
+        return true;
     }
 }
 

@@ -8,8 +8,19 @@
 namespace engine {
 
 // Keyboard layouts a field can ask for. On desktop they filter what may be typed.
-enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad,
-                          EmailAddress, Social, Search, DecimalPad };
+enum class KeyboardType {
+    Default,
+    ASCIICapable,
+    NumbersAndPunctuation,
+    URL,
+    NumberPad,
+    PhonePad,
+    NamePhonePad,
+    EmailAddress,
+    Social,
+    Search,
+    DecimalPad
+};
 enum class KeyboardStatus { Closed, Visible, Done, Canceled };
 
 // The on-screen keyboard, as SDL text input: one single-line text edited at a time. The frame loop
@@ -28,7 +39,7 @@ public:
 
     // Opens with a start text; does nothing when not supported. Opening again replaces text and type.
     void Open(std::string_view startText, KeyboardType type = KeyboardType::Default);
-    void Close();  // by the game: status Closed
+    void Close(); // by the game: status Closed
     bool Visible() const { return _status == KeyboardStatus::Visible; }
     bool Active() const { return Visible(); }
     KeyboardStatus Status() const { return _status; }

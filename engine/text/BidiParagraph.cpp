@@ -17,7 +17,8 @@ BidiParagraph::BidiParagraph(std::u32string_view text, bool rightToLeft)
     fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
     FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     // Zero means FriBidi ran out of memory: the paragraph then stays at its base level.
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0)
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                            levels.data()) == 0)
         return;
     std::transform(levels.begin(), levels.end(), _levels.begin(),
                    [](FriBidiLevel level) { return static_cast<std::uint8_t>(level); });
@@ -25,7 +26,8 @@ BidiParagraph::BidiParagraph(std::u32string_view text, bool rightToLeft)
 
 std::vector<int> BidiParagraph::VisualOrder(const std::vector<std::uint8_t>& runLevels) {
     std::vector<int> order(runLevels.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
     if (runLevels.empty()) return order;
     const std::uint8_t highest = *std::max_element(runLevels.begin(), runLevels.end());
     std::uint8_t lowestOdd = 255;
@@ -39,7 +41,8 @@ std::vector<int> BidiParagraph::VisualOrder(const std::vector<std::uint8_t>& run
                 continue;
             }
             std::size_t end = i;
-            while (end < order.size() && runLevels[order[end]] >= level) ++end;
+            while (end < order.size() && runLevels[order[end]] >= level)
+                ++end;
             std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(end));
             i = end;
         }

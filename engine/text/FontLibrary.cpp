@@ -14,9 +14,9 @@ constexpr const char* Tag = "FontLibrary";
 constexpr int CoverageSize = 16;
 
 struct KnownFont {
-    const char* relativePath;  // under a font root, as Debian's packages install it
+    const char* relativePath; // under a font root, as Debian's packages install it
     long faceIndex;
-    const char* family;        // what fc-match is asked for when the path is missing
+    const char* family; // what fc-match is asked for when the path is missing
 };
 
 // The fallback chain, in order. Latin, Cyrillic, Arabic (with Persian) and Hebrew come first from DejaVu;
@@ -44,27 +44,32 @@ bool IsFile(const std::string& path) {
 
 std::string LowerAscii(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
 // One fc-match call; only for a family whose file is not where Debian puts it.
 std::string AskFontconfig(const std::string& family, long* faceIndex) {
     if (family.find_first_of("'\\\n") != std::string::npos) return {};
-    const std::string command = "fc-match -f '%{file}\\n%{index}\\n%{family}' -- '" + family + "' 2>/dev/null";
+    const std::string command =
+        "fc-match -f '%{file}\\n%{index}\\n%{family}' -- '" + family + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};
     std::string output;
     char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     pclose(pipe);
     const std::size_t first = output.find('\n');
     const std::size_t second = first == std::string::npos ? first : output.find('\n', first + 1);
     if (second == std::string::npos) return {};
     const std::string file = output.substr(0, first);
-    // fc-match answers with its closest font even when the family is missing: accept only the family asked for.
+    // fc-match answers with its closest font even when the family is missing: accept only the family asked
+    // for.
     std::string families = LowerAscii(output.substr(second + 1));
-    while (!families.empty() && (families.back() == '\n' || families.back() == ' ')) families.pop_back();
+    while (!families.empty() && (families.back() == '\n' || families.back() == ' '))
+        families.pop_back();
     bool named = false;
     for (std::size_t at = 0; at <= families.size();) {
         std::size_t comma = families.find(',', at);
@@ -123,7 +128,8 @@ FontLibrary::FontLibrary(FontLibraryOptions options) : _options(std::move(option
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, open] : _open) TTF_CloseFont(open.font);
+    for (auto& [key, open] : _open)
+        TTF_CloseFont(open.font);
     for (Face& face : _faces)
         if (face.coverage) TTF_CloseFont(face.coverage);
     if (_ttfReady) TTF_Quit();

@@ -12,8 +12,8 @@
 namespace engine {
 
 struct FontFile {
-    std::string path;    // absolute, or relative to one of the font roots; or a family name for fc-match
-    long faceIndex = 0;  // face inside a collection (.ttc)
+    std::string path;   // absolute, or relative to one of the font roots; or a family name for fc-match
+    long faceIndex = 0; // face inside a collection (.ttc)
 };
 
 struct FontLibraryOptions {
@@ -65,7 +65,7 @@ public:
 private:
     struct Face {
         FontFile file;
-        TTF_Font* coverage = nullptr;  // opened at a small size only to answer glyph questions
+        TTF_Font* coverage = nullptr; // opened at a small size only to answer glyph questions
         bool broken = false;
     };
     struct OpenFont {

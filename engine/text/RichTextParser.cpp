@@ -3,8 +3,8 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <optional>
 
 namespace engine {
@@ -14,15 +14,17 @@ constexpr std::size_t MaxTagLength = 128;
 std::string Lower(std::u32string_view text) {
     std::string out;
     for (char32_t c : text) {
-        if (c >= 0x80) return {};  // tags are ASCII; anything else is plain text
+        if (c >= 0x80) return {}; // tags are ASCII; anything else is plain text
         out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
     return out;
 }
 
 std::string Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '"' || s.front() == '\'')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '"' || s.back() == '\'')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '"' || s.front() == '\''))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '"' || s.back() == '\''))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
@@ -38,8 +40,9 @@ std::optional<SDL_Color> ParseColor(std::string_view value) {
     static constexpr struct {
         std::string_view name;
         SDL_Color color;
-    } Named[] = {{"black", {0, 0, 0, 255}},      {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
-                 {"green", {0, 255, 0, 255}},    {"blue", {0, 0, 255, 255}},      {"yellow", {255, 255, 0, 255}},
+    } Named[] = {{"black", {0, 0, 0, 255}},      {"white", {255, 255, 255, 255}},
+                 {"red", {255, 0, 0, 255}},      {"green", {0, 255, 0, 255}},
+                 {"blue", {0, 0, 255, 255}},     {"yellow", {255, 255, 0, 255}},
                  {"orange", {255, 128, 0, 255}}, {"purple", {160, 32, 240, 255}}};
     for (const auto& named : Named)
         if (value == named.name) return named.color;
@@ -62,7 +65,8 @@ std::optional<SDL_Color> ParseColor(std::string_view value) {
 
 // Pixels from "12", "12px" or "1.5em" (em: of the base size).
 std::optional<float> ParseLength(std::string_view value, float emSize) {
-    if (value.ends_with("px")) value.remove_suffix(2);
+    if (value.ends_with("px"))
+        value.remove_suffix(2);
     else if (value.ends_with("em")) {
         value.remove_suffix(2);
         const auto em = ParseFloat(value);
@@ -166,8 +170,8 @@ private:
         return true;
     }
     void Restyle() {
-        const TextStyle style{_colors.empty() ? SDL_Color{255, 255, 255, 255} : _colors.back(), !_colors.empty(),
-                              _sizes.back(), _voffsets.back()};
+        const TextStyle style{_colors.empty() ? SDL_Color{255, 255, 255, 255} : _colors.back(),
+                              !_colors.empty(), _sizes.back(), _voffsets.back()};
         const auto found = std::find(_out.styles.begin(), _out.styles.end(), style);
         if (found != _out.styles.end()) {
             _current = static_cast<std::uint16_t>(found - _out.styles.begin());
@@ -191,13 +195,15 @@ RichText RichTextParser::Parse(std::string_view utf8, const TextStyle& base, boo
     for (std::size_t i = 0; i < input.size(); ++i) {
         if (richText && input[i] == U'<') {
             std::size_t close = i + 1;
-            while (close < input.size() && close - i <= MaxTagLength && input[close] != U'>' && input[close] != U'<')
+            while (close < input.size() && close - i <= MaxTagLength && input[close] != U'>' &&
+                   input[close] != U'<')
                 ++close;
             if (close < input.size() && input[close] == U'>') {
                 const std::u32string_view body(input.data() + i + 1, close - i - 1);
                 const std::string lower = Lower(body);
                 std::string original;
-                for (char32_t c : body) original.push_back(static_cast<char>(c));
+                for (char32_t c : body)
+                    original.push_back(static_cast<char>(c));
                 if (!lower.empty() && builder.Apply(lower, original)) {
                     i = close;
                     continue;

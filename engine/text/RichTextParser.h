@@ -14,18 +14,19 @@ struct TextStyle {
     // so a layout does not depend on the label's colour.
     SDL_Color tagColor{255, 255, 255, 255};
     bool colorTagged = false;
-    float size = 32.0f;    // pixels
-    float voffset = 0.0f;  // pixels, upwards
+    float size = 32.0f;   // pixels
+    float voffset = 0.0f; // pixels, upwards
 
     // A tag's alpha multiplies the label's alpha, so fading a label fades its coloured spans too.
     SDL_Color ColorOn(SDL_Color labelColor) const {
         if (!colorTagged) return labelColor;
-        return {tagColor.r, tagColor.g, tagColor.b, static_cast<Uint8>((tagColor.a * labelColor.a + 127) / 255)};
+        return {tagColor.r, tagColor.g, tagColor.b,
+                static_cast<Uint8>((tagColor.a * labelColor.a + 127) / 255)};
     }
     bool operator==(const TextStyle& other) const {
         return colorTagged == other.colorTagged && tagColor.r == other.tagColor.r &&
-               tagColor.g == other.tagColor.g && tagColor.b == other.tagColor.b && tagColor.a == other.tagColor.a &&
-               size == other.size && voffset == other.voffset;
+               tagColor.g == other.tagColor.g && tagColor.b == other.tagColor.b &&
+               tagColor.a == other.tagColor.a && size == other.size && voffset == other.voffset;
     }
 };
 
@@ -33,9 +34,9 @@ struct TextStyle {
 struct RichText {
     static constexpr char32_t SpriteMark = 0xFFFC;
     std::u32string text;
-    std::vector<std::uint16_t> styleOf;   // index into styles, one per code point of text
-    std::vector<TextStyle> styles;        // styles[0] is the base style
-    std::map<std::size_t, std::string> sprites;  // index in text of a SpriteMark -> sprite name
+    std::vector<std::uint16_t> styleOf;         // index into styles, one per code point of text
+    std::vector<TextStyle> styles;              // styles[0] is the base style
+    std::map<std::size_t, std::string> sprites; // index in text of a SpriteMark -> sprite name
 };
 
 // Reads the tags labels use: <color=#RRGGBB> / <color=#RRGGBBAA> (also #RGB, #RGBA and a few colour

@@ -17,15 +17,15 @@ std::optional<TextAlignment> TextAlignment::Parse(std::string_view name) {
     static constexpr struct {
         std::string_view word;
         VerticalAlignment value;
-    } Verticals[] = {{"top", VerticalAlignment::Top},         {"upper", VerticalAlignment::Top},
-                     {"capline", VerticalAlignment::Top},     {"middle", VerticalAlignment::Middle},
-                     {"midline", VerticalAlignment::Middle},  {"bottom", VerticalAlignment::Bottom},
-                     {"lower", VerticalAlignment::Bottom},    {"baseline", VerticalAlignment::Bottom}};
+    } Verticals[] = {{"top", VerticalAlignment::Top},        {"upper", VerticalAlignment::Top},
+                     {"capline", VerticalAlignment::Top},    {"middle", VerticalAlignment::Middle},
+                     {"midline", VerticalAlignment::Middle}, {"bottom", VerticalAlignment::Bottom},
+                     {"lower", VerticalAlignment::Bottom},   {"baseline", VerticalAlignment::Bottom}};
     static constexpr struct {
         std::string_view word;
         HorizontalAlignment value;
-    } Horizontals[] = {{"left", HorizontalAlignment::Left},         {"center", HorizontalAlignment::Center},
-                       {"centre", HorizontalAlignment::Center},     {"right", HorizontalAlignment::Right},
+    } Horizontals[] = {{"left", HorizontalAlignment::Left},           {"center", HorizontalAlignment::Center},
+                       {"centre", HorizontalAlignment::Center},       {"right", HorizontalAlignment::Right},
                        {"justified", HorizontalAlignment::Justified}, {"flush", HorizontalAlignment::Flush},
                        {"geoaligned", HorizontalAlignment::Center}};
     TextAlignment result;

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* Tag = "TextLayout";
 using FaceId = FontLibrary::FaceId;
 
-int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int PixelSize(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
 
 struct Item {
     int start = 0, end = 0;
@@ -26,14 +28,16 @@ struct Item {
 
 struct LineBuild {
     int start = 0, end = 0;
-    std::vector<TextRun> runs;  // left to right, x relative to the line
+    std::vector<TextRun> runs; // left to right, x relative to the line
     float width = 0, ascent = 0, descent = 0, height = 0;
     int spaceRuns = 0;
     bool lastOfParagraph = false;
     int paragraph = 0;
 };
 
-bool IsSpace(char32_t c) { return IsBreakingSpace(c); }
+bool IsSpace(char32_t c) {
+    return IsBreakingSpace(c);
+}
 
 // One paragraph (text between line breaks): its bidirectional levels, its items (the longest pieces
 // with one level, style, script and font) and its lines.
@@ -51,8 +55,10 @@ public:
             lines.push_back(Build(_start, _end, false));
         } else {
             LineBuild whole = Build(_start, _end, false);
-            if (whole.width <= maxWidth) lines.push_back(std::move(whole));
-            else Wrap(maxWidth, lines);
+            if (whole.width <= maxWidth)
+                lines.push_back(std::move(whole));
+            else
+                Wrap(maxWidth, lines);
         }
         lines.back().lastOfParagraph = true;
         return lines;
@@ -64,7 +70,8 @@ public:
         line.end = lineEnd;
         // Rule L1: trailing white space takes the paragraph level; it is not drawn, so it is left out.
         int visibleEnd = lineEnd;
-        while (visibleEnd > lineStart && IsSpace(_text.text[visibleEnd - 1])) --visibleEnd;
+        while (visibleEnd > lineStart && IsSpace(_text.text[visibleEnd - 1]))
+            --visibleEnd;
         std::vector<TextRun> logical;
         for (const Item& item : _items) {
             const int s = std::max(item.start, lineStart), e = std::min(item.end, visibleEnd);
@@ -84,7 +91,8 @@ public:
             if (piece < e) logical.push_back(RunOf(item, piece, e));
         }
         std::vector<std::uint8_t> levels;
-        for (const TextRun& run : logical) levels.push_back(run.level);
+        for (const TextRun& run : logical)
+            levels.push_back(run.level);
         float x = 0;
         for (int index : BidiParagraph::VisualOrder(levels)) {
             TextRun run = logical[static_cast<std::size_t>(index)];
@@ -99,14 +107,16 @@ public:
             TTF_Font* font = _fonts.Get(face, pixelSize);
             const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : pixelSize * 0.8f;
             const float descent = font ? static_cast<float>(-TTF_FontDescent(font)) : pixelSize * 0.2f;
-            lineSkip = std::max(lineSkip, font ? static_cast<float>(TTF_FontLineSkip(font)) : pixelSize * 1.2f);
+            lineSkip =
+                std::max(lineSkip, font ? static_cast<float>(TTF_FontLineSkip(font)) : pixelSize * 1.2f);
             line.ascent = std::max(line.ascent, ascent + voffset);
             line.descent = std::max(line.descent, descent - voffset);
         };
         for (const TextRun& run : line.runs)
             addMetrics(run.face, run.pixelSize, _text.styles[run.style].voffset);
         if (line.runs.empty()) {
-            const std::uint16_t style = lineStart < static_cast<int>(_text.styleOf.size()) ? _text.styleOf[lineStart] : 0;
+            const std::uint16_t style =
+                lineStart < static_cast<int>(_text.styleOf.size()) ? _text.styleOf[lineStart] : 0;
             addMetrics(_primary, PixelSize(_text.styles[style].size), 0);
         }
         line.height = std::max(lineSkip, line.ascent + line.descent);
@@ -128,7 +138,8 @@ private:
     }
 
     bool IsSprite(int index) const {
-        return _text.text[index] == RichText::SpriteMark && _text.sprites.count(static_cast<std::size_t>(index));
+        return _text.text[index] == RichText::SpriteMark &&
+               _text.sprites.count(static_cast<std::size_t>(index));
     }
 
     void Itemize() {
@@ -144,7 +155,8 @@ private:
             scripts[i] = script;
             if (script != Script::Common) last = script;
         }
-        const auto firstStrong = std::find_if(scripts.begin(), scripts.end(), [](Script s) { return s != Script::Common; });
+        const auto firstStrong =
+            std::find_if(scripts.begin(), scripts.end(), [](Script s) { return s != Script::Common; });
         if (firstStrong != scripts.end()) std::fill(scripts.begin(), firstStrong, *firstStrong);
 
         for (int i = 0; i < count;) {
@@ -158,7 +170,8 @@ private:
             int j = i + 1;
             if (!item.sprite)
                 while (j < count && _bidi.Level(static_cast<std::size_t>(j)) == item.level &&
-                       _text.styleOf[_start + j] == item.style && scripts[j] == item.script && !IsSprite(_start + j))
+                       _text.styleOf[_start + j] == item.style && scripts[j] == item.script &&
+                       !IsSprite(_start + j))
                     ++j;
             item.end = _start + j;
             AddWithFonts(item);
@@ -174,7 +187,8 @@ private:
             _items.push_back(item);
             return;
         }
-        const std::u32string_view text = std::u32string_view(_text.text).substr(item.start, item.end - item.start);
+        const std::u32string_view text =
+            std::u32string_view(_text.text).substr(item.start, item.end - item.start);
         item.face = _fonts.PickFace(_primary, text);
         if (item.face != FontLibrary::NoFace) {
             _items.push_back(item);
@@ -187,7 +201,8 @@ private:
             const Script script = ScriptOf(c);
             const bool neutral = script == Script::Common || script == Script::Inherited;
             FaceId face = piece.face;
-            if (face == FontLibrary::NoFace || !(neutral && _fonts.HasGlyph(face, c))) face = _fonts.FaceFor(_primary, c);
+            if (face == FontLibrary::NoFace || !(neutral && _fonts.HasGlyph(face, c)))
+                face = _fonts.FaceFor(_primary, c);
             if (piece.face != FontLibrary::NoFace && face != piece.face) {
                 piece.end = k;
                 _items.push_back(piece);
@@ -234,7 +249,8 @@ private:
 
     Segment MakeSegment(int start, int end) {
         Segment segment{start, end, end};
-        while (segment.contentEnd > start && IsSpace(_text.text[segment.contentEnd - 1])) --segment.contentEnd;
+        while (segment.contentEnd > start && IsSpace(_text.text[segment.contentEnd - 1]))
+            --segment.contentEnd;
         segment.content = Width(start, segment.contentEnd);
         segment.full = segment.content + Width(segment.contentEnd, end);
         return segment;
@@ -265,7 +281,8 @@ private:
             }
             std::size_t j = i;
             float width = 0;
-            while (j < segments.size() && (j == i || width + segments[j].content <= maxWidth)) width += segments[j++].full;
+            while (j < segments.size() && (j == i || width + segments[j].content <= maxWidth))
+                width += segments[j++].full;
             // Widths of words measured alone can differ from the shaped line by kerning: the line decides.
             LineBuild line = Build(segments[i].start, segments[j - 1].end, false);
             while (j - i > 1 && line.width > maxWidth) {
@@ -300,7 +317,8 @@ float TextLayout::MeasureRun(const RichText& text, const TextRun& run, int start
     if (run.sprite) {
         // A sprite takes a square as high as the line of its size.
         TTF_Font* font = _fonts.Get(run.face, run.pixelSize);
-        const float side = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(run.pixelSize);
+        const float side =
+            font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(run.pixelSize);
         return side * static_cast<float>(end - start);
     }
     TTF_Font* font = PrepareFont(run);
@@ -332,7 +350,8 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
     const int count = static_cast<int>(text.text.size());
     for (int start = 0, k = 0; k <= count; ++k) {
         if (k < count && text.text[k] != U'\n') continue;
-        paragraphs.push_back(std::make_unique<Paragraph>(*this, text, primary, start, k, request.rightToLeft));
+        paragraphs.push_back(
+            std::make_unique<Paragraph>(*this, text, primary, start, k, request.rightToLeft));
         start = k + 1;
     }
     std::vector<LineBuild> lines;
@@ -345,9 +364,11 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
 
     const HorizontalAlignment horizontal = result.alignment.horizontal;
     float contentWidth = 0;
-    for (const LineBuild& line : lines) contentWidth = std::max(contentWidth, line.width);
+    for (const LineBuild& line : lines)
+        contentWidth = std::max(contentWidth, line.width);
     const float rectWidth = request.rectWidth > 0 ? request.rectWidth : contentWidth;
-    const bool justify = horizontal == HorizontalAlignment::Justified || horizontal == HorizontalAlignment::Flush;
+    const bool justify =
+        horizontal == HorizontalAlignment::Justified || horizontal == HorizontalAlignment::Flush;
 
     float y = 0;
     std::vector<float> lineX;
@@ -355,7 +376,8 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
         LineBuild& line = lines[i];
         const bool stretch = justify && (!line.lastOfParagraph || horizontal == HorizontalAlignment::Flush);
         if (stretch && line.width < rectWidth) {
-            LineBuild split = paragraphs[static_cast<std::size_t>(line.paragraph)]->Build(line.start, line.end, true);
+            LineBuild split =
+                paragraphs[static_cast<std::size_t>(line.paragraph)]->Build(line.start, line.end, true);
             if (split.spaceRuns > 0) {
                 const float extra = (rectWidth - split.width) / static_cast<float>(split.spaceRuns);
                 float shift = 0;
@@ -372,11 +394,18 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
         const float extra = rectWidth - line.width;
         float x = 0;
         switch (horizontal) {
-        case HorizontalAlignment::Left: break;
-        case HorizontalAlignment::Right: x = extra; break;
-        case HorizontalAlignment::Center: x = extra / 2; break;
+        case HorizontalAlignment::Left:
+            break;
+        case HorizontalAlignment::Right:
+            x = extra;
+            break;
+        case HorizontalAlignment::Center:
+            x = extra / 2;
+            break;
         case HorizontalAlignment::Justified:
-        case HorizontalAlignment::Flush: x = request.rightToLeft ? extra : 0; break;
+        case HorizontalAlignment::Flush:
+            x = request.rightToLeft ? extra : 0;
+            break;
         }
         lineX.push_back(std::round(x));
 
@@ -399,8 +428,10 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
     }
     const float rectHeight = request.rectHeight > 0 ? request.rectHeight : contentHeight;
     float top = 0;
-    if (result.alignment.vertical == VerticalAlignment::Middle) top = std::round((rectHeight - contentHeight) / 2);
-    else if (result.alignment.vertical == VerticalAlignment::Bottom) top = rectHeight - contentHeight;
+    if (result.alignment.vertical == VerticalAlignment::Middle)
+        top = std::round((rectHeight - contentHeight) / 2);
+    else if (result.alignment.vertical == VerticalAlignment::Bottom)
+        top = rectHeight - contentHeight;
 
     result.width = maxX - minX;
     result.height = contentHeight;
@@ -419,8 +450,9 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
             if (run.sprite) {
                 const auto name = text.sprites.find(static_cast<std::size_t>(run.start));
                 const float voffset = text.styles[run.style].voffset;
-                result.sprites.push_back({name == text.sprites.end() ? std::string() : name->second, run.start, run.x,
-                                          std::round(line.y + (line.height - run.width) / 2 - voffset), run.width});
+                result.sprites.push_back(
+                    {name == text.sprites.end() ? std::string() : name->second, run.start, run.x,
+                     std::round(line.y + (line.height - run.width) / 2 - voffset), run.width});
             }
             result.runs.push_back(run);
         }

@@ -19,7 +19,9 @@ void AppendString(std::string& key, const std::string& value) {
     AppendBytes(key, &size, sizeof size);
     key += value;
 }
-template <class T> void AppendValue(std::string& key, T value) { AppendBytes(key, &value, sizeof value); }
+template <class T> void AppendValue(std::string& key, T value) {
+    AppendBytes(key, &value, sizeof value);
+}
 
 std::string LayoutKey(const TextRequest& r) {
     std::string key;
@@ -31,7 +33,8 @@ std::string LayoutKey(const TextRequest& r) {
     AppendValue(key, r.rectWidth);
     AppendValue(key, r.rectHeight);
     AppendValue(key, r.lineSpacing);
-    const char flags = static_cast<char>((r.wordWrap ? 1 : 0) | (r.rightToLeft ? 2 : 0) | (r.richText ? 4 : 0));
+    const char flags =
+        static_cast<char>((r.wordWrap ? 1 : 0) | (r.rightToLeft ? 2 : 0) | (r.richText ? 4 : 0));
     AppendValue(key, flags);
     return key;
 }
@@ -42,15 +45,15 @@ void Composite(SDL_Surface* source, SDL_Surface* target, int left, int top, Uint
     const int x1 = std::min(target->w, left + source->w), y1 = std::min(target->h, top + source->h);
     for (int y = y0; y < y1; ++y) {
         const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
-                                                          (y - top) * source->pitch) - left;
+                                                          (y - top) * source->pitch);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
         for (int x = x0; x < x1; ++x) {
-            const Uint32 s = src[x];
+            const Uint32 s = src[x - left];
             const Uint32 sa = ((s >> 24) * alpha + 127) / 255;
             if (sa == 0) continue;
             const Uint32 d = dst[x];
             const Uint32 da = d >> 24;
-            const Uint32 keep = da * (255 - sa) / 255;  // what shows of the target through the glyph
+            const Uint32 keep = da * (255 - sa) / 255; // what shows of the target through the glyph
             const Uint32 outA = sa + keep;
             const auto mix = [&](int shift) {
                 return (((s >> shift) & 0xFF) * sa + ((d >> shift) & 0xFF) * keep + outA / 2) / outA;
@@ -61,7 +64,8 @@ void Composite(SDL_Surface* source, SDL_Surface* target, int left, int top, Uint
 }
 
 bool AllBlank(std::u32string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char32_t c) { return IsBreakingSpace(c) || IsDefaultIgnorable(c); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char32_t c) { return IsBreakingSpace(c) || IsDefaultIgnorable(c); });
 }
 } // namespace
 
@@ -112,8 +116,8 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(const TextRequest& requ
 
 SDL_Surface* TextRenderer::Draw(const TextLayoutResult& layout, SDL_Color color, int visible) {
     if (layout.surfaceWidth <= 0 || layout.surfaceHeight <= 0) return nullptr;
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormat(0, layout.surfaceWidth, layout.surfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, layout.surfaceWidth, layout.surfaceHeight, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!target) {
         LogError(Tag, std::string("cannot create a text surface: ") + SDL_GetError());
         return nullptr;
@@ -130,7 +134,8 @@ SDL_Surface* TextRenderer::Draw(const TextLayoutResult& layout, SDL_Color color,
         if (tint.a == 0) continue;
         TTF_Font* font = _layout.PrepareFont(run);
         if (!font) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, EncodeUtf8(shown).c_str(), {tint.r, tint.g, tint.b, 255});
+        SDL_Surface* glyphs =
+            TTF_RenderUTF8_Blended(font, EncodeUtf8(shown).c_str(), {tint.r, tint.g, tint.b, 255});
         if (!glyphs) continue;
         if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
             SDL_Surface* converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);

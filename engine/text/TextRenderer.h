@@ -15,7 +15,7 @@ namespace engine {
 struct RenderedText {
     std::shared_ptr<const TextLayoutResult> layout;
     SDL_Surface* surface = nullptr;
-    std::vector<SpritePlacement> sprites;  // the visible ones, in the surface's coordinates
+    std::vector<SpritePlacement> sprites; // the visible ones, in the surface's coordinates
 
     RenderedText() = default;
     RenderedText(const RenderedText&) = delete;

@@ -76,37 +76,57 @@ Script ScriptOf(char32_t cp) {
     std::size_t lo = 0, hi = std::size(ScriptRanges);
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (cp < ScriptRanges[mid].first) hi = mid;
-        else if (cp > ScriptRanges[mid].last) lo = mid + 1;
-        else return ScriptRanges[mid].script;
+        if (cp < ScriptRanges[mid].first)
+            hi = mid;
+        else if (cp > ScriptRanges[mid].last)
+            lo = mid + 1;
+        else
+            return ScriptRanges[mid].script;
     }
     return cp < 0x0250 ? Script::Common : Script::Other;
 }
 
 std::string_view ScriptTag(Script script) {
     switch (script) {
-    case Script::Latin: return "Latn";
-    case Script::Greek: return "Grek";
-    case Script::Cyrillic: return "Cyrl";
-    case Script::Armenian: return "Armn";
-    case Script::Hebrew: return "Hebr";
-    case Script::Arabic: return "Arab";
-    case Script::Devanagari: return "Deva";
-    case Script::Bengali: return "Beng";
-    case Script::Tamil: return "Taml";
-    case Script::Thai: return "Thai";
-    case Script::Lao: return "Laoo";
-    case Script::Georgian: return "Geor";
-    case Script::Hangul: return "Hang";
-    case Script::Han: return "Hani";
+    case Script::Latin:
+        return "Latn";
+    case Script::Greek:
+        return "Grek";
+    case Script::Cyrillic:
+        return "Cyrl";
+    case Script::Armenian:
+        return "Armn";
+    case Script::Hebrew:
+        return "Hebr";
+    case Script::Arabic:
+        return "Arab";
+    case Script::Devanagari:
+        return "Deva";
+    case Script::Bengali:
+        return "Beng";
+    case Script::Tamil:
+        return "Taml";
+    case Script::Thai:
+        return "Thai";
+    case Script::Lao:
+        return "Laoo";
+    case Script::Georgian:
+        return "Geor";
+    case Script::Hangul:
+        return "Hang";
+    case Script::Han:
+        return "Hani";
     case Script::Common:
     case Script::Inherited:
-    case Script::Other: break;
+    case Script::Other:
+        break;
     }
     return "Zyyy";
 }
 
-bool IsRightToLeftScript(Script script) { return script == Script::Arabic || script == Script::Hebrew; }
+bool IsRightToLeftScript(Script script) {
+    return script == Script::Arabic || script == Script::Hebrew;
+}
 
 bool IsCombiningMark(char32_t cp) {
     if (InIndicMarkRange(cp)) return true;
@@ -124,8 +144,8 @@ bool IsCombiningMark(char32_t cp) {
 
 bool IsDefaultIgnorable(char32_t cp) {
     return cp == 0x00AD || cp == 0x034F || cp == 0x061C || (cp >= 0x200B && cp <= 0x200F) ||
-           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) || (cp >= 0xFE00 && cp <= 0xFE0F) ||
-           cp == 0xFEFF || (cp >= 0xE0000 && cp <= 0xE0FFF);
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F) ||
+           (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || (cp >= 0xE0000 && cp <= 0xE0FFF);
 }
 
 bool IsBreakingSpace(char32_t cp) {
@@ -135,30 +155,24 @@ bool IsBreakingSpace(char32_t cp) {
 
 bool BreaksBetweenCharacters(char32_t cp) {
     const Script script = ScriptOf(cp);
-    return script == Script::Han || script == Script::Hangul || script == Script::Thai || script == Script::Lao;
+    return script == Script::Han || script == Script::Hangul || script == Script::Thai ||
+           script == Script::Lao;
 }
 
 bool ForbidsBreakBefore(char32_t cp) {
-    switch (cp) {
-    case U'!': case U')': case U',': case U'.': case U':': case U';': case U'?': case U']': case U'}':
-    case 0x3001: case 0x3002: case 0x300D: case 0x300F: case 0x3011: case 0x30FC: case 0xFF01: case 0xFF09:
-    case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F: case 0x3009: case 0x300B: case 0x3015:
-    case 0x2019: case 0x201D: case 0x0E46:
-        return true;
-    default:
-        return IsCombiningMark(cp) || IsDefaultIgnorable(cp);
-    }
+    // Closing punctuation, Latin and CJK, the prolonged sound mark and the Thai repetition mark.
+    static constexpr std::u32string_view Closing =
+        U"!),.:;?]}\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015"
+        U"\u30FC\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\u2019\u201D\u0E46";
+    return Closing.find(cp) != std::u32string_view::npos || IsCombiningMark(cp) || IsDefaultIgnorable(cp);
 }
 
 bool ForbidsBreakAfter(char32_t cp) {
-    switch (cp) {
-    case U'(': case U'[': case U'{': case 0x300C: case 0x300E: case 0x3010: case 0x3008: case 0x300A:
-    case 0x3014: case 0xFF08: case 0x2018: case 0x201C:
-        return true;
-    default:
-        // Thai and Lao leading vowels are written before the consonant they belong to.
-        return (cp >= 0x0E40 && cp <= 0x0E44) || (cp >= 0x0EC0 && cp <= 0x0EC4) || cp == 0x200D;
-    }
+    static constexpr std::u32string_view Opening =
+        U"([{\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\u2018\u201C\u200D";
+    // Thai and Lao leading vowels are written before the consonant they belong to.
+    return Opening.find(cp) != std::u32string_view::npos || (cp >= 0x0E40 && cp <= 0x0E44) ||
+           (cp >= 0x0EC0 && cp <= 0x0EC4);
 }
 
 } // namespace engine

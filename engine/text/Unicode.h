@@ -5,8 +5,25 @@ namespace engine {
 
 // The scripts the shaper must be told about. Common and Inherited characters (spaces, digits, marks,
 // punctuation) take the script of their neighbours when text is split into runs.
-enum class Script { Common, Inherited, Latin, Greek, Cyrillic, Armenian, Hebrew, Arabic, Devanagari, Bengali,
-                    Tamil, Thai, Lao, Georgian, Hangul, Han /* also kana and bopomofo */, Other };
+enum class Script {
+    Common,
+    Inherited,
+    Latin,
+    Greek,
+    Cyrillic,
+    Armenian,
+    Hebrew,
+    Arabic,
+    Devanagari,
+    Bengali,
+    Tamil,
+    Thai,
+    Lao,
+    Georgian,
+    Hangul,
+    Han /* also kana and bopomofo */,
+    Other
+};
 
 Script ScriptOf(char32_t cp);
 // The ISO 15924 tag HarfBuzz expects ("Arab", "Deva", ...); "Zyyy" for Common and Inherited.

@@ -52,7 +52,8 @@ char32_t DecodeOne(std::string_view text, std::size_t& i) {
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out.push_back(DecodeOne(text, i));
+    for (std::size_t i = 0; i < text.size();)
+        out.push_back(DecodeOne(text, i));
     return out;
 }
 
@@ -78,13 +79,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t cp : text) AppendUtf8(out, cp);
+    for (char32_t cp : text)
+        AppendUtf8(out, cp);
     return out;
 }
 
 std::size_t CountCodePoints(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) DecodeOne(text, i);
+    for (std::size_t i = 0; i < text.size(); ++count)
+        DecodeOne(text, i);
     return count;
 }
 
@@ -92,7 +95,8 @@ bool PopLastCodePoint(std::string& text) {
     if (text.empty()) return false;
     // Walk back over continuation bytes, but never more than a well-formed sequence can hold.
     std::size_t start = text.size() - 1;
-    for (int k = 0; k < 3 && start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80; ++k) --start;
+    for (int k = 0; k < 3 && start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80; ++k)
+        --start;
     std::size_t probe = start;
     DecodeOne(text, probe);
     text.erase(probe == text.size() ? start : text.size() - 1);

@@ -103,8 +103,10 @@ TEST(DeviceServices, LocalTimeCarriesItsUtcOffset) {
         EXPECT_EQ(local.month, 3);
         EXPECT_EQ(local.year, 2024);
     }
-    if (saved) setenv("TZ", previous.c_str(), 1);
-    else unsetenv("TZ");
+    if (saved)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 
     DeviceServices device;

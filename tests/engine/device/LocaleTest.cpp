@@ -14,11 +14,21 @@ TEST(Locale, ParsesLocaleNames) {
         const char* language;
         const char* region;
     } Cases[] = {
-        {"pt_BR.UTF-8", "pt", "BR"},  {"en_US", "en", "US"},       {"de", "de", ""},
-        {"fr-CA", "fr", "CA"},        {"es_us", "es", "US"},       {"sr_RS@latin", "sr", "RS"},
-        {"ZH_tw.Big5", "zh", "TW"},   {"zh-Hant-HK", "zh", "HK"},  {"zh_Hans", "zh", ""},
-        {"es-419", "es", ""},         {"C", "en", ""},             {"POSIX", "en", ""},
-        {"C.UTF-8", "en", ""},        {"fil_PH", "fil", "PH"},     {"uk_UA:ru", "uk", "UA"},
+        {"pt_BR.UTF-8", "pt", "BR"},
+        {"en_US", "en", "US"},
+        {"de", "de", ""},
+        {"fr-CA", "fr", "CA"},
+        {"es_us", "es", "US"},
+        {"sr_RS@latin", "sr", "RS"},
+        {"ZH_tw.Big5", "zh", "TW"},
+        {"zh-Hant-HK", "zh", "HK"},
+        {"zh_Hans", "zh", ""},
+        {"es-419", "es", ""},
+        {"C", "en", ""},
+        {"POSIX", "en", ""},
+        {"C.UTF-8", "en", ""},
+        {"fil_PH", "fil", "PH"},
+        {"uk_UA:ru", "uk", "UA"},
     };
     for (const auto& c : Cases) {
         const auto parsed = Locale::Parse(c.name);
@@ -26,7 +36,8 @@ TEST(Locale, ParsesLocaleNames) {
         EXPECT_EQ(parsed->language, c.language) << c.name;
         EXPECT_EQ(parsed->region, c.region) << c.name;
     }
-    for (const char* bad : {"", "_BR", "x", "toolong_US", "12_34"}) EXPECT_FALSE(Locale::Parse(bad)) << bad;
+    for (const char* bad : {"", "_BR", "x", "toolong_US", "12_34"})
+        EXPECT_FALSE(Locale::Parse(bad)) << bad;
     EXPECT_EQ((LocaleInfo{"pt", "BR"}).Identifier(), "pt_BR");
     EXPECT_EQ((LocaleInfo{"de", ""}).Identifier(), "de");
 }
@@ -50,7 +61,10 @@ TEST(Locale, DetectsFromSdlThenTheEnvironment) {
         LocaleInfo expected;
     } Cases[] = {
         {"SDL first", {{"uk", "UA"}, {"ru", ""}}, {{"LANG", "de_DE.UTF-8"}}, {"uk", "UA"}},
-        {"LC_ALL over the rest", {}, {{"LC_ALL", "es_MX"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, {"es", "MX"}},
+        {"LC_ALL over the rest",
+         {},
+         {{"LC_ALL", "es_MX"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}},
+         {"es", "MX"}},
         {"LC_MESSAGES over LANG", {}, {{"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, {"fr", "FR"}},
         {"LANG", {}, {{"LANG", "he_IL.UTF-8"}}, {"he", "IL"}},
         {"unreadable value skipped", {}, {{"LC_ALL", "???"}, {"LANG", "ko_KR"}}, {"ko", "KR"}},

@@ -26,8 +26,10 @@ public:
         socklen_t length = sizeof address;
         getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);
-        if (listen) ::listen(_fd, 4);
-        else Close();
+        if (listen)
+            ::listen(_fd, 4);
+        else
+            Close();
     }
     ~LocalPort() { Close(); }
     void Close() {
@@ -46,12 +48,13 @@ ReachabilityOptions Options(std::uint16_t port) {
     options.host = "127.0.0.1";
     options.port = port;
     options.timeout = 1000ms;
-    options.interval = 60s;  // only the first check and those asked for
+    options.interval = 60s; // only the first check and those asked for
     return options;
 }
 
 bool WaitForChecks(const Reachability& reachability, std::uint64_t count) {
-    for (int i = 0; i < 500 && reachability.CheckCount() < count; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 500 && reachability.CheckCount() < count; ++i)
+        std::this_thread::sleep_for(10ms);
     return reachability.CheckCount() >= count;
 }
 

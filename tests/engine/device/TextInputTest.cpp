@@ -52,12 +52,14 @@ TEST(TextInput, EnterAndEscapeCloseIt) {
     const struct {
         SDL_Keycode key;
         KeyboardStatus status;
-    } Cases[] = {{SDLK_RETURN, KeyboardStatus::Done}, {SDLK_KP_ENTER, KeyboardStatus::Done},
-                 {SDLK_ESCAPE, KeyboardStatus::Canceled}, {SDLK_AC_BACK, KeyboardStatus::Canceled}};
+    } Cases[] = {{SDLK_RETURN, KeyboardStatus::Done},
+                 {SDLK_KP_ENTER, KeyboardStatus::Done},
+                 {SDLK_ESCAPE, KeyboardStatus::Canceled},
+                 {SDLK_AC_BACK, KeyboardStatus::Canceled}};
     for (const auto& c : Cases) {
         TextInput input;
         input.Open("kept");
-        EXPECT_TRUE(input.HandleEvent(Key(c.key)));  // consumed: the back key does not also reach the game
+        EXPECT_TRUE(input.HandleEvent(Key(c.key))); // consumed: the back key does not also reach the game
         EXPECT_FALSE(input.Visible());
         EXPECT_EQ(input.Status(), c.status);
         EXPECT_EQ(input.Text(), "kept");
@@ -79,10 +81,8 @@ TEST(TextInput, KeyboardTypeFiltersWhatIsTyped) {
         const char* typed;
         const char* expected;
     } Cases[] = {
-        {KeyboardType::Default, "", "a1+é", "a1+é"},
-        {KeyboardType::NumberPad, "x7", "a1+2", "712"},
-        {KeyboardType::DecimalPad, "", "3,5.x", "3,5."},
-        {KeyboardType::PhonePad, "", "+7 (123)#", "+7123#"},
+        {KeyboardType::Default, "", "a1+é", "a1+é"},     {KeyboardType::NumberPad, "x7", "a1+2", "712"},
+        {KeyboardType::DecimalPad, "", "3,5.x", "3,5."}, {KeyboardType::PhonePad, "", "+7 (123)#", "+7123#"},
         {KeyboardType::ASCIICapable, "", "aé1", "a1"},
     };
     for (const auto& c : Cases) {
@@ -99,7 +99,7 @@ TEST(TextInput, CompositionIsNotTextUntilCommitted) {
     input.Open("");
     EXPECT_TRUE(input.HandleEvent(Composing("ni")));
     EXPECT_EQ(input.Composition(), "ni");
-    input.HandleEvent(Key(SDLK_BACKSPACE));  // the input method's
+    input.HandleEvent(Key(SDLK_BACKSPACE)); // the input method's
     EXPECT_EQ(input.Text(), "");
     input.HandleEvent(Typed("你"));
     EXPECT_EQ(input.Text(), "你");

@@ -11,7 +11,8 @@ TEST(UrlOpener, RecordsInsteadOfOpening) {
     opener.SetRecording(true);
     EXPECT_TRUE(opener.Open("https://example.org/app?id=1"));
     EXPECT_TRUE(opener.Open("mailto:help@example.org"));
-    EXPECT_EQ(opener.Recorded(), (std::vector<std::string>{"https://example.org/app?id=1", "mailto:help@example.org"}));
+    EXPECT_EQ(opener.Recorded(),
+              (std::vector<std::string>{"https://example.org/app?id=1", "mailto:help@example.org"}));
     opener.ClearRecorded();
     EXPECT_TRUE(opener.Recorded().empty());
 
@@ -23,7 +24,8 @@ TEST(UrlOpener, RecordsInsteadOfOpening) {
 
 TEST(UrlOpener, MailLinksAreEncoded) {
     EXPECT_EQ(UrlOpener::MailTo("help@example.org", "", ""), "mailto:help@example.org");
-    EXPECT_EQ(UrlOpener::MailTo("help@example.org", "Hi & bye", ""), "mailto:help@example.org?subject=Hi%20%26%20bye");
+    EXPECT_EQ(UrlOpener::MailTo("help@example.org", "Hi & bye", ""),
+              "mailto:help@example.org?subject=Hi%20%26%20bye");
     EXPECT_EQ(UrlOpener::MailTo("a@b.c", "Отзыв", "line 1\nline=2?"),
               "mailto:a@b.c?subject=%D0%9E%D1%82%D0%B7%D1%8B%D0%B2&body=line%201%0D%0Aline%3D2%3F");
     EXPECT_EQ(UrlOpener::MailTo("a@b.c", "", "x\r\ny"), "mailto:a@b.c?body=x%0D%0Ay");

@@ -7,7 +7,9 @@
 namespace {
 using namespace engine;
 
-bool EndsWith(const std::string& s, std::string_view end) { return s.size() >= end.size() && s.ends_with(end); }
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.ends_with(end);
+}
 
 TEST(FontLibrary, AssetNamesMapToTheirFontsAndUnknownOnesToTheDefault) {
     testsupport::LogCapture log;
@@ -22,9 +24,10 @@ TEST(FontLibrary, AssetNamesMapToTheirFontsAndUnknownOnesToTheDefault) {
 
     EXPECT_EQ(fonts.PrimaryFace("Fonts/Unknown"), fonts.PrimaryFace("Fonts/Main"));
     fonts.PrimaryFace("Fonts/Unknown");
-    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
-                            [](const std::string& l) { return l.find("Fonts/Unknown") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(log.Lines().begin(), log.Lines().end(),
+                      [](const std::string& l) { return l.find("Fonts/Unknown") != std::string::npos; }),
+        1);
 }
 
 TEST(FontLibrary, ChainCoversTheAppLanguages) {
@@ -34,14 +37,16 @@ TEST(FontLibrary, ChainCoversTheAppLanguages) {
         const char* language;
         std::u32string sample;
     } Cases[] = {
-        {"English", U"Hello"},     {"Russian", U"Привет"},  {"Arabic", U"مرحبا"},   {"Persian", U"پنجره گربه"},
-        {"Hebrew", U"שלום"},       {"Hindi", U"नमस्ते"},      {"Thai", U"สวัสดี"},    {"Chinese", U"你好"},
-        {"Japanese", U"こんにちは"}, {"Korean", U"안녕하세요"},
+        {"English", U"Hello"},      {"Russian", U"Привет"}, {"Arabic", U"مرحبا"},
+        {"Persian", U"پنجره گربه"}, {"Hebrew", U"שלום"},    {"Hindi", U"नमस्ते"},
+        {"Thai", U"สวัสดี"},          {"Chinese", U"你好"},   {"Japanese", U"こんにちは"},
+        {"Korean", U"안녕하세요"},
     };
     for (const auto& c : Cases) {
         const FontLibrary::FaceId face = fonts.PickFace(main, c.sample);
         ASSERT_NE(face, FontLibrary::NoFace) << c.language;
-        for (char32_t ch : c.sample) EXPECT_TRUE(fonts.HasGlyph(face, ch)) << c.language;
+        for (char32_t ch : c.sample)
+            EXPECT_TRUE(fonts.HasGlyph(face, ch)) << c.language;
     }
     // The primary wins whenever it has every glyph; otherwise the first face of the chain that has them.
     EXPECT_EQ(fonts.PickFace(main, U"Hello"), main);
@@ -85,7 +90,7 @@ TEST(FontLibrary, OpensEachSizeOnce) {
     EXPECT_GT(TTF_FontHeight(large), TTF_FontHeight(fonts.Get(main, 12)));
     // Beyond the bound the least recently used closes; what is handed out afterwards is open (ASan).
     EXPECT_GT(TTF_FontHeight(fonts.Get(main, 60)), TTF_FontHeight(fonts.Get(main, 12)));
-    EXPECT_EQ(fonts.Get(main, 4000), fonts.Get(main, 1024));  // sizes are clamped
+    EXPECT_EQ(fonts.Get(main, 4000), fonts.Get(main, 1024)); // sizes are clamped
 }
 
 } // namespace

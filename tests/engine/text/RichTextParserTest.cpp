@@ -23,9 +23,9 @@ TEST(RichTextParser, TagsLeaveTheShownText) {
         {"<color=\"#00FF0080\">quoted</color>", "quoted"},
         {"<size=30>big</size><voffset=4>up</voffset>", "bigup"},
         {"<COLOR=#fff>case</Color>", "case"},
-        {"a</color>b</size>", "ab"},                          // closing with nothing open: consumed
-        {"<b>bold</b> <i>x</i>", "<b>bold</b> <i>x</i>"},   // not ours: drawn as written
-        {"<color=#GG0000>x</color>", "<color=#GG0000>x"},   // a bad colour is not a tag
+        {"a</color>b</size>", "ab"},                      // closing with nothing open: consumed
+        {"<b>bold</b> <i>x</i>", "<b>bold</b> <i>x</i>"}, // not ours: drawn as written
+        {"<color=#GG0000>x</color>", "<color=#GG0000>x"}, // a bad colour is not a tag
         {"<size=abc>x", "<size=abc>x"},
         {"1 < 2 > 0", "1 < 2 > 0"},
         {"a <b", "a <b"},
@@ -39,14 +39,17 @@ TEST(RichTextParser, TagsLeaveTheShownText) {
         EXPECT_EQ(EncodeUtf8(shown), c.shown) << c.input;
         EXPECT_EQ(parsed.styleOf.size(), parsed.text.size());
     }
-    EXPECT_EQ(EncodeUtf8(RichTextParser::Parse("<color=#FF0000>x</color>", Base(), false).text), "<color=#FF0000>x</color>");
+    EXPECT_EQ(EncodeUtf8(RichTextParser::Parse("<color=#FF0000>x</color>", Base(), false).text),
+              "<color=#FF0000>x</color>");
 }
 
 TEST(RichTextParser, StylesNestAndClose) {
-    const RichText parsed =
-        RichTextParser::Parse("a<color=#FF000080>b<size=200%>c<color=#00F>d</color>e</size>f</color>g", Base());
+    const RichText parsed = RichTextParser::Parse(
+        "a<color=#FF000080>b<size=200%>c<color=#00F>d</color>e</size>f</color>g", Base());
     ASSERT_EQ(EncodeUtf8(parsed.text), "abcdefg");
-    const auto style = [&](char c) { return parsed.styles[parsed.styleOf[parsed.text.find(static_cast<char32_t>(c))]]; };
+    const auto style = [&](char c) {
+        return parsed.styles[parsed.styleOf[parsed.text.find(static_cast<char32_t>(c))]];
+    };
     EXPECT_FALSE(style('a').colorTagged);
     EXPECT_EQ(style('a').size, 20);
     const auto rgba = [](const TextStyle& s) {
@@ -59,10 +62,13 @@ TEST(RichTextParser, StylesNestAndClose) {
     EXPECT_EQ(rgba(style('e')), rgba(style('b')));
     EXPECT_EQ(style('f').size, 20);
     EXPECT_TRUE(style('f').colorTagged);
-    EXPECT_EQ(parsed.styleOf[6], parsed.styleOf[0]);  // back to the base style, not a copy of it
+    EXPECT_EQ(parsed.styleOf[6], parsed.styleOf[0]); // back to the base style, not a copy of it
     // Sizes: pixels, percent of the base, relative, em.
-    for (const auto& [tag, size] : std::vector<std::pair<std::string, float>>{
-             {"<size=30>", 30}, {"<size=50%>", 10}, {"<size=+5>", 25}, {"<size=-5>", 15}, {"<size=1.5em>", 30}}) {
+    for (const auto& [tag, size] : std::vector<std::pair<std::string, float>>{{"<size=30>", 30},
+                                                                              {"<size=50%>", 10},
+                                                                              {"<size=+5>", 25},
+                                                                              {"<size=-5>", 15},
+                                                                              {"<size=1.5em>", 30}}) {
         const RichText sized = RichTextParser::Parse(tag + "x", Base());
         EXPECT_FLOAT_EQ(sized.styles[sized.styleOf[0]].size, size) << tag;
     }
@@ -71,7 +77,8 @@ TEST(RichTextParser, StylesNestAndClose) {
 TEST(RichTextParser, SpriteTagsBecomeMarkedPlaceholders) {
     const RichText parsed =
         RichTextParser::Parse("<sprite name=\"Star\"> x <sprite=\"sheet\" name=Coin_2> <sprite>", Base());
-    EXPECT_EQ(parsed.text.substr(0, 5), std::u32string({RichText::SpriteMark, U' ', U'x', U' ', RichText::SpriteMark}));
+    EXPECT_EQ(parsed.text.substr(0, 5),
+              std::u32string({RichText::SpriteMark, U' ', U'x', U' ', RichText::SpriteMark}));
     ASSERT_EQ(parsed.sprites.size(), 2u);
     EXPECT_EQ(parsed.sprites.at(0), "Star");
     EXPECT_EQ(parsed.sprites.at(4), "Coin_2");
@@ -86,15 +93,15 @@ TEST(TextAlignment, ReadsNames) {
         H horizontal;
         V vertical;
     } Cases[] = {
-        {"Left", H::Left, V::Middle},          {"Right", H::Right, V::Middle},
-        {"Center", H::Center, V::Middle},      {"Justified", H::Justified, V::Middle},
-        {"TopLeft", H::Left, V::Top},          {"Top", H::Center, V::Top},
-        {"TopRight", H::Right, V::Top},        {"MiddleLeft", H::Left, V::Middle},
-        {"Middle", H::Center, V::Middle},      {"MiddleRight", H::Right, V::Middle},
-        {"BottomLeft", H::Left, V::Bottom},    {"Bottom", H::Center, V::Bottom},
-        {"BottomRight", H::Right, V::Bottom},  {"TopJustified", H::Justified, V::Top},
+        {"Left", H::Left, V::Middle},           {"Right", H::Right, V::Middle},
+        {"Center", H::Center, V::Middle},       {"Justified", H::Justified, V::Middle},
+        {"TopLeft", H::Left, V::Top},           {"Top", H::Center, V::Top},
+        {"TopRight", H::Right, V::Top},         {"MiddleLeft", H::Left, V::Middle},
+        {"Middle", H::Center, V::Middle},       {"MiddleRight", H::Right, V::Middle},
+        {"BottomLeft", H::Left, V::Bottom},     {"Bottom", H::Center, V::Bottom},
+        {"BottomRight", H::Right, V::Bottom},   {"TopJustified", H::Justified, V::Top},
         {"MiddleCenter", H::Center, V::Middle}, {"UpperLeft", H::Left, V::Top},
-        {"LowerRight", H::Right, V::Bottom},   {"BaselineFlush", H::Flush, V::Bottom},
+        {"LowerRight", H::Right, V::Bottom},    {"BaselineFlush", H::Flush, V::Bottom},
         {"topright", H::Right, V::Top},
     };
     for (const auto& c : Cases) {
@@ -103,7 +110,8 @@ TEST(TextAlignment, ReadsNames) {
         EXPECT_EQ(parsed->horizontal, c.horizontal) << c.name;
         EXPECT_EQ(parsed->vertical, c.vertical) << c.name;
     }
-    for (const char* bad : {"", "Sideways", "TopLeftish", "LeftTop", "Top Left"}) EXPECT_FALSE(TextAlignment::Parse(bad)) << bad;
+    for (const char* bad : {"", "Sideways", "TopLeftish", "LeftTop", "Top Left"})
+        EXPECT_FALSE(TextAlignment::Parse(bad)) << bad;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "TextPixels.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/text/Utf8.h"
-#include "TextPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TextRenderer* RightToLeft::renderer = nullptr;
 
 struct Phrase {
     const char* language;
-    const char* first;   // first word in reading order
+    const char* first; // first word in reading order
     const char* second;
 };
 // Word pairs of clearly different widths, so which one is on the left shows on the pixels.
@@ -74,10 +74,13 @@ TEST_F(RightToLeft, FirstWordIsOnTheRight) {
         ASSERT_GE(clusters.size(), 2u);
         std::size_t gapAfter = 0;
         for (std::size_t i = 1; i < clusters.size(); ++i)
-            if (clusters[i].first - clusters[i - 1].second > clusters[gapAfter + 1].first - clusters[gapAfter].second)
+            if (clusters[i].first - clusters[i - 1].second >
+                clusters[gapAfter + 1].first - clusters[gapAfter].second)
                 gapAfter = i - 1;
-        const std::vector<int> left = Trimmed(std::vector<int>(profile.begin(), profile.begin() + clusters[gapAfter].second));
-        const std::vector<int> right = Trimmed(std::vector<int>(profile.begin() + clusters[gapAfter + 1].first, profile.end()));
+        const std::vector<int> left =
+            Trimmed(std::vector<int>(profile.begin(), profile.begin() + clusters[gapAfter].second));
+        const std::vector<int> right =
+            Trimmed(std::vector<int>(profile.begin() + clusters[gapAfter + 1].first, profile.end()));
         const auto first = InkOf(phrase.first), second = InkOf(phrase.second);
         EXPECT_LT(ProfileDistance(left, second), ProfileDistance(left, first));
         EXPECT_LT(ProfileDistance(right, first), ProfileDistance(right, second));
@@ -94,7 +97,8 @@ TEST_F(RightToLeft, NumbersAndPlaceholdersKeepTheirOrder) {
     ASSERT_EQ(clusters.size(), 5u);
     std::reverse(clusters.begin(), clusters.end());
     const auto piece = [&](int index) {
-        return Trimmed(std::vector<int>(profile.begin() + clusters[index].first, profile.begin() + clusters[index].second));
+        return Trimmed(std::vector<int>(profile.begin() + clusters[index].first,
+                                        profile.begin() + clusters[index].second));
     };
     const struct {
         int cluster;
@@ -104,7 +108,8 @@ TEST_F(RightToLeft, NumbersAndPlaceholdersKeepTheirOrder) {
     for (const auto& p : Pieces) {
         SCOPED_TRACE(p.inOrder);
         const auto seen = piece(p.cluster);
-        EXPECT_LT(ProfileDistance(seen, InkOf(p.inOrder, false)), ProfileDistance(seen, InkOf(p.reversed, false)));
+        EXPECT_LT(ProfileDistance(seen, InkOf(p.inOrder, false)),
+                  ProfileDistance(seen, InkOf(p.reversed, false)));
     }
 
     // The layout says the same: the digits are one left-to-right run, drawn in logical order.
@@ -122,17 +127,19 @@ TEST_F(RightToLeft, ArabicInsideLeftToRightTextReadsRightToLeft) {
     // A left-to-right paragraph: Latin first on the left, then the Arabic words in their own order.
     const auto rendered = renderer->Render(Request("Hi مرحبا بالعالم", false));
     const std::vector<int> profile = Profile(rendered->surface);
-    const float space = renderer->Measure(Request("a a", false)).first - renderer->Measure(Request("aa", false)).first;
+    const float space =
+        renderer->Measure(Request("a a", false)).first - renderer->Measure(Request("aa", false)).first;
     const auto clusters = Clusters(profile, static_cast<int>(space) - 1);
     ASSERT_EQ(clusters.size(), 3u);
-    const auto middle = Trimmed(std::vector<int>(profile.begin() + clusters[1].first, profile.begin() + clusters[1].second));
+    const auto middle =
+        Trimmed(std::vector<int>(profile.begin() + clusters[1].first, profile.begin() + clusters[1].second));
     EXPECT_LT(ProfileDistance(middle, InkOf("بالعالم")), ProfileDistance(middle, InkOf("مرحبا")));
 }
 
 TEST_F(RightToLeft, VisibleCharactersRevealFromTheRight) {
     TextRequest request = Request("مرحبا بالعالم");
     const auto full = renderer->Render(request);
-    request.maxVisibleCharacters = 5;  // the first word only
+    request.maxVisibleCharacters = 5; // the first word only
     const auto part = renderer->Render(request);
     ASSERT_EQ(part->surface->w, full->surface->w);
     const auto clusters = Clusters(Profile(part->surface), 4);

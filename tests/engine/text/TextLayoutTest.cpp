@@ -1,7 +1,7 @@
+#include "TextPixels.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/text/Utf8.h"
 #include "support/LogCapture.h"
-#include "TextPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ const char* const Paragraph =
     "The quick brown fox jumps over the lazy dog while the small train waits at the station.";
 
 TEST_F(TextLayoutTest, MeasuredSizeIsStable) {
-    for (const char* text : {"Hello", "Съешь же ещё этих мягких булок", "سلام دنیا 42", "你好世界", Paragraph}) {
+    for (const char* text :
+         {"Hello", "Съешь же ещё этих мягких булок", "سلام دنیا 42", "你好世界", Paragraph}) {
         SCOPED_TRACE(text);
         const TextRequest request = Request(text, 200);
         const auto first = renderer->Measure(request);
@@ -67,7 +68,8 @@ TEST_F(TextLayoutTest, WrapsWithinTheRectWidth) {
             TextRequest request = Request(c.text, width);
             request.rightToLeft = c.rightToLeft;
             const auto layout = renderer->Layout(request);
-            for (const TextLine& line : layout->lines) EXPECT_LE(line.width, width);
+            for (const TextLine& line : layout->lines)
+                EXPECT_LE(line.width, width);
             EXPECT_LE(layout->width, width);
             EXPECT_GE(layout->lines.size(), previousLines);
             if (width < 600) {
@@ -86,7 +88,8 @@ TEST_F(TextLayoutTest, WrapsWithinTheRectWidth) {
 }
 
 TEST_F(TextLayoutTest, LinesBreakAtSpacesAndAtLineBreaks) {
-    const auto layout = renderer->Layout(Request("one two three four five six seven eight nine ten\nend", 120));
+    const auto layout =
+        renderer->Layout(Request("one two three four five six seven eight nine ten\nend", 120));
     const std::u32string& text = layout->text.text;
     ASSERT_GE(layout->lines.size(), 3u);
     for (std::size_t i = 0; i + 1 < layout->lines.size(); ++i) {
@@ -105,14 +108,11 @@ TEST_F(TextLayoutTest, EveryScriptGetsAFontWithItsGlyphs) {
     const struct {
         const char* name;
         const char* text;
-        const char* fontFile;  // part of the expected font's file name
+        const char* fontFile; // part of the expected font's file name
     } Cases[] = {
-        {"Chinese", "你好世界", "CJK"},
-        {"Japanese", "こんにちは世界", "CJK"},
-        {"Korean", "안녕하세요 세계", "CJK"},
-        {"Devanagari", "नमस्ते दुनिया", "Devanagari"},
-        {"Thai", "สวัสดีชาวโลก", "Thai"},
-        {"Cyrillic", "Привет, мир", "DejaVuSans"},
+        {"Chinese", "你好世界", "CJK"},        {"Japanese", "こんにちは世界", "CJK"},
+        {"Korean", "안녕하세요 세계", "CJK"},  {"Devanagari", "नमस्ते दुनिया", "Devanagari"},
+        {"Thai", "สวัสดีชาวโลก", "Thai"},        {"Cyrillic", "Привет, мир", "DejaVuSans"},
         {"Hebrew", "שלום עולם", "DejaVuSans"},
     };
     for (const auto& c : Cases) {
@@ -120,14 +120,17 @@ TEST_F(TextLayoutTest, EveryScriptGetsAFontWithItsGlyphs) {
         const auto layout = renderer->Layout(Request(c.text));
         ASSERT_FALSE(layout->runs.empty());
         for (const TextRun& run : layout->runs) {
-            EXPECT_NE(fonts->File(run.face).path.find(c.fontFile), std::string::npos) << fonts->File(run.face).path;
-            for (int i = run.start; i < run.end; ++i) EXPECT_TRUE(fonts->HasGlyph(run.face, layout->text.text[i]));
+            EXPECT_NE(fonts->File(run.face).path.find(c.fontFile), std::string::npos)
+                << fonts->File(run.face).path;
+            for (int i = run.start; i < run.end; ++i)
+                EXPECT_TRUE(fonts->HasGlyph(run.face, layout->text.text[i]));
         }
     }
     // Mixed text: each script's run has its own font.
     const auto mixed = renderer->Layout(Request("Hi नमस्ते 你好"));
     std::set<FontLibrary::FaceId> faces;
-    for (const TextRun& run : mixed->runs) faces.insert(run.face);
+    for (const TextRun& run : mixed->runs)
+        faces.insert(run.face);
     EXPECT_EQ(faces.size(), 3u);
 }
 
@@ -158,7 +161,9 @@ TEST_F(TextLayoutTest, ColorTagColoursItsSpan) {
     request.color = {255, 255, 255, 255};
     const auto rendered = renderer->Render(request);
     SDL_Surface* s = rendered->surface;
-    const int wordGap = static_cast<int>(renderer->Measure(Request("M M")).first - renderer->Measure(Request("MM")).first) - 1;
+    const int wordGap =
+        static_cast<int>(renderer->Measure(Request("M M")).first - renderer->Measure(Request("MM")).first) -
+        1;
     const auto clusters = Clusters(Profile(s), wordGap);
     ASSERT_EQ(clusters.size(), 3u);
     // The most covered pixel of each word carries its colour.
@@ -222,12 +227,12 @@ TEST_F(TextLayoutTest, SpriteLeavesASquareAndReportsIt) {
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRect) {
     const struct {
         const char* name;
-        float expectedX;      // of a 2-line text's short last line, as a fraction of the free space
-        float expectedTop;    // of the text in a 200 px high rect, as a fraction of the free height
+        float expectedX;   // of a 2-line text's short last line, as a fraction of the free space
+        float expectedTop; // of the text in a 200 px high rect, as a fraction of the free height
     } Cases[] = {
-        {"TopLeft", 0, 0},       {"Top", 0.5f, 0},      {"TopRight", 1, 0},   {"Left", 0, 0.5f},
-        {"Center", 0.5f, 0.5f},  {"MiddleRight", 1, 0.5f}, {"BottomLeft", 0, 1}, {"Bottom", 0.5f, 1},
-        {"BottomRight", 1, 1},   {"Middle", 0.5f, 0.5f},
+        {"TopLeft", 0, 0},      {"Top", 0.5f, 0},         {"TopRight", 1, 0},   {"Left", 0, 0.5f},
+        {"Center", 0.5f, 0.5f}, {"MiddleRight", 1, 0.5f}, {"BottomLeft", 0, 1}, {"Bottom", 0.5f, 1},
+        {"BottomRight", 1, 1},  {"Middle", 0.5f, 0.5f},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +248,8 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRect) {
     justified.alignment = "Justified";
     const auto layout = renderer->Layout(justified);
     ASSERT_GE(layout->lines.size(), 2u);
-    for (std::size_t i = 0; i + 1 < layout->lines.size(); ++i) EXPECT_FLOAT_EQ(layout->lines[i].width, 300);
+    for (std::size_t i = 0; i + 1 < layout->lines.size(); ++i)
+        EXPECT_FLOAT_EQ(layout->lines[i].width, 300);
     EXPECT_LT(layout->lines.back().width, 300);
 }
 
@@ -268,7 +274,8 @@ TEST_F(TextLayoutTest, CacheReturnsTheSameResultAndStaysBounded) {
     const auto first = small.Render(Request("cached"));
     EXPECT_EQ(small.Render(Request("cached")), first);
     EXPECT_EQ(small.CacheStats().renderHits, 1u);
-    for (int i = 0; i < 10; ++i) small.Render(Request("label " + std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+        small.Render(Request("label " + std::to_string(i)));
     EXPECT_LE(small.CacheStats().surfaces, 4u);
     // An evicted result stays valid for whoever holds it.
     EXPECT_NE(small.Render(Request("cached")), first);

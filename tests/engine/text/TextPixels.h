@@ -12,9 +12,12 @@
 namespace texttest {
 
 inline std::uint32_t Pixel(const SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                  y * s->pitch)[x];
 }
-inline int Alpha(const SDL_Surface* s, int x, int y) { return static_cast<int>(Pixel(s, x, y) >> 24); }
+inline int Alpha(const SDL_Surface* s, int x, int y) {
+    return static_cast<int>(Pixel(s, x, y) >> 24);
+}
 
 // Ink per column: how many pixels of the column are clearly covered.
 inline std::vector<int> Profile(const SDL_Surface* s, int from = 0, int to = -1) {
@@ -22,7 +25,8 @@ inline std::vector<int> Profile(const SDL_Surface* s, int from = 0, int to = -1)
     std::vector<int> columns;
     for (int x = from; x < to; ++x) {
         int ink = 0;
-        for (int y = 0; y < s->h; ++y) ink += Alpha(s, x, y) > 96 ? 1 : 0;
+        for (int y = 0; y < s->h; ++y)
+            ink += Alpha(s, x, y) > 96 ? 1 : 0;
         columns.push_back(ink);
     }
     return columns;
@@ -46,7 +50,8 @@ inline std::vector<std::pair<int, int>> Clusters(const std::vector<int>& profile
 }
 
 inline std::vector<int> Trimmed(std::vector<int> profile) {
-    while (!profile.empty() && profile.back() == 0) profile.pop_back();
+    while (!profile.empty() && profile.back() == 0)
+        profile.pop_back();
     const auto first = std::find_if(profile.begin(), profile.end(), [](int v) { return v != 0; });
     profile.erase(profile.begin(), first);
     return profile;
