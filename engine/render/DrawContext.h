@@ -53,6 +53,7 @@ public:
 private:
     void Use(SDL_Texture* texture);
     void AppendQuads(std::span<const SDL_Vertex> quads);
+    void AppendVertex(const SDL_Vertex& v);
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
@@ -63,6 +64,7 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _geometryCalls = 0;
+    bool _snap = false;
 };
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Gradient.h"
 
-#include <limits>
 
 namespace engine {
 
@@ -16,14 +15,10 @@ void LineRenderer::SetPosition(int index, Vec3 position) {
 }
 
 Rect LineRenderer::Bounds() const {
-    if (_positions.empty()) return {};
     const Affine2D m = _useWorldSpace ? Affine2D{} : GetTransform().WorldMatrix();
-    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (const Vec3& p : _positions) {
-        const Vec2 w = m.Apply(p.XY());
-        minX = std::min(minX, w.x), maxX = std::max(maxX, w.x), minY = std::min(minY, w.y), maxY = std::max(maxY, w.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    BoundsBuilder bounds;
+    for (const Vec3& p : _positions) bounds.Add(m.Apply(p.XY()));
+    return bounds.Result();
 }
 
 void LineRenderer::Draw(DrawContext& context) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -100,15 +99,10 @@ void ParticleSystem::Simulate(double dt) {
 }
 
 Rect ParticleSystem::Bounds() const {
-    if (_particles.empty()) return {};
-    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (const Particle& p : _particles) {
-        minX = std::min(minX, p.position.x), maxX = std::max(maxX, p.position.x);
-        minY = std::min(minY, p.position.y), maxY = std::max(maxY, p.position.y);
-    }
-    if (!_settings.worldSpace)
-        return BoundsOf(GetTransform(), {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}});
-    return {minX, minY, maxX - minX, maxY - minY};
+    BoundsBuilder bounds;
+    const Affine2D m = _settings.worldSpace ? Affine2D{} : GetTransform().WorldMatrix();
+    for (const Particle& p : _particles) bounds.Add(m.Apply(p.position));
+    return bounds.Result();
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
@@ -124,9 +118,10 @@ void ParticleSystem::Draw(DrawContext& context) {
         const SDL_Color color = ToSdlColor(
             Multiply(Multiply(p.color, _settings.colorOverLifetime.Evaluate(life, Color::White())), GetColor()));
         const float cs = std::cos(p.rotation * DegToRad) * half, sn = std::sin(p.rotation * DegToRad) * half;
-        const std::array<Vec2, 4> corners{Vec2{-cs + sn, -sn - cs}, Vec2{cs + sn, sn - cs}, Vec2{cs - sn, sn + cs},
-                                          Vec2{-cs - sn, -sn + cs}};
-        const std::array<Vec2, 4> texels{Vec2{0, th}, Vec2{tw, th}, Vec2{tw, 0}, Vec2{0, 0}};
+        // Top left first (see SpriteRenderer::DrawGrid).
+        const std::array<Vec2, 4> corners{Vec2{-cs - sn, -sn + cs}, Vec2{cs - sn, sn + cs}, Vec2{cs + sn, sn - cs},
+                                          Vec2{-cs + sn, -sn - cs}};
+        const std::array<Vec2, 4> texels{Vec2{0, 0}, Vec2{tw, 0}, Vec2{tw, th}, Vec2{0, th}};
         for (int i = 0; i < 4; ++i) {
             const Vec2 px = m.Apply(p.position + corners[static_cast<std::size_t>(i)]);
             _quads.push_back({{px.x, px.y}, color, {texels[static_cast<std::size_t>(i)].x, texels[static_cast<std::size_t>(i)].y}});

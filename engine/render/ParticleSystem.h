@@ -34,7 +34,7 @@ public:
         Color startColor = Color::White();
         Vec2 gravity{0, 0};           // world units a second squared
         float rateOverTime = 10;      // particles a second
-        std::vector<ParticleBurst> bursts;
+        std::vector<ParticleBurst> bursts; // put in time order by Play
         int maxParticles = 1000;
         float direction = 90;         // degrees from +x, turned with the object
         float spread = 25;            // half-angle of the cone, degrees

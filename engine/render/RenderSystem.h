@@ -29,7 +29,8 @@ struct RenderStats {
 // Each frame: cameras with a target texture first, then the screen's, each group by depth (ties in creation
 // order). A camera clears its viewport when its flags say so, then draws the renderers whose object's layer
 // it sees: farther z first, then sorting order ascending, then creation order. Renderers do not depend on
-// this class; they reach textures through the DrawContext it hands them. The screen starts each frame black.
+// this class; they reach textures through the DrawContext it hands them. The screen starts each frame black,
+// and the world's screen size is set to the renderer's output size first, so camera maths match the frame.
 class RenderSystem : public Trackable {
 public:
     RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver);

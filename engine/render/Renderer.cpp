@@ -3,23 +3,20 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
+void BoundsBuilder::Add(Vec2 p) {
+    _min = _any ? Vec2{std::min(_min.x, p.x), std::min(_min.y, p.y)} : p;
+    _max = _any ? Vec2{std::max(_max.x, p.x), std::max(_max.y, p.y)} : p;
+    _any = true;
+}
+
 Rect BoundsOf(const Transform& transform, std::initializer_list<Vec2> localPoints) {
     const Affine2D m = transform.WorldMatrix();
-    float minX = std::numeric_limits<float>::max(), minY = minX;
-    float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (Vec2 p : localPoints) {
-        const Vec2 w = m.Apply(p);
-        minX = std::min(minX, w.x);
-        maxX = std::max(maxX, w.x);
-        minY = std::min(minY, w.y);
-        maxY = std::max(maxY, w.y);
-    }
-    if (localPoints.size() == 0) return {};
-    return {minX, minY, maxX - minX, maxY - minY};
+    BoundsBuilder bounds;
+    for (Vec2 p : localPoints) bounds.Add(m.Apply(p));
+    return bounds.Result();
 }
 
 } // namespace engine

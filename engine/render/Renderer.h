@@ -33,6 +33,17 @@ private:
     std::string _materialName = "Sprites-Default";
 };
 
+// Grows an axis-aligned rect around the points added; empty until one is.
+class BoundsBuilder {
+public:
+    void Add(Vec2 p);
+    Rect Result() const { return _any ? Rect{_min.x, _min.y, _max.x - _min.x, _max.y - _min.y} : Rect{}; }
+
+private:
+    Vec2 _min{}, _max{};
+    bool _any = false;
+};
+
 // The world bounds of points in an object's local space.
 Rect BoundsOf(const Transform& transform, std::initializer_list<Vec2> localPoints);
 

@@ -53,10 +53,12 @@ void SpriteRenderer::DrawGrid(DrawContext& context, std::span<const float> xs, s
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
             if (skipCenter && i == 1 && j == 1) continue;
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0 || count + 4 > quads.size()) continue;
-            quads[count++] = vertex(i, j);
-            quads[count++] = vertex(i + 1, j);
-            quads[count++] = vertex(i + 1, j + 1);
+            // Top left first, clockwise on screen: the software renderer blits quads in this order
+            // as rects and rasterises the others triangle by triangle, ten times slower.
             quads[count++] = vertex(i, j + 1);
+            quads[count++] = vertex(i + 1, j + 1);
+            quads[count++] = vertex(i + 1, j);
+            quads[count++] = vertex(i, j);
         }
     if (count > 0) context.AddSpriteQuads(*_sprite, std::span(quads.data(), count), _grayscale);
 }

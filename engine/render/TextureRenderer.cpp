@@ -82,8 +82,9 @@ void TextureRenderer::Draw(DrawContext& context) {
         const Vec2 p = m.Apply({x, y});
         return SDL_Vertex{{p.x, p.y}, color, {u, v}};
     };
-    const std::array quad{vertex(l, b, 0, 1), vertex(l + size.x, b, 1, 1), vertex(l + size.x, b + size.y, 1, 0),
-                          vertex(l, b + size.y, 0, 0)};
+    // Top left first (see SpriteRenderer::DrawGrid).
+    const std::array quad{vertex(l, b + size.y, 0, 0), vertex(l + size.x, b + size.y, 1, 0), vertex(l + size.x, b, 1, 1),
+                          vertex(l, b, 0, 1)};
     context.AddQuads(texture, quad);
 }
 

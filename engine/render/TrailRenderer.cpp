@@ -3,7 +3,6 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Gradient.h"
 
-#include <limits>
 
 namespace engine {
 
@@ -21,13 +20,9 @@ void TrailRenderer::LateUpdate() {
 }
 
 Rect TrailRenderer::Bounds() const {
-    if (_points.empty()) return {};
-    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (const Point& p : _points) {
-        minX = std::min(minX, p.position.x), maxX = std::max(maxX, p.position.x);
-        minY = std::min(minY, p.position.y), maxY = std::max(maxY, p.position.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    BoundsBuilder bounds;
+    for (const Point& p : _points) bounds.Add(p.position);
+    return bounds.Result();
 }
 
 void TrailRenderer::Draw(DrawContext& context) {

@@ -28,7 +28,7 @@ struct RoundTripCase {
     Vec3 position;
     float size;
     Rect viewport;
-    Vec2 screenOfWorldOrigin; // where world (0, 0) lands on the 1280 x 720 screen
+    Vec2 screenOfWorldOrigin; // where world (0, 0) lands on the 1280 x 720 screen    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 };
 class ScreenWorld : public CameraFixture, public ::testing::WithParamInterface<RoundTripCase> {};
 
@@ -77,7 +77,7 @@ struct FitCase {
     int screenW, screenH;
     CameraAutoScale mode;
     float zoom;
-    float expectedSize; // camera size 3.6 at a 1280 x 720 reference
+    float expectedSize; // camera size 3.6 at a 1280 x 720 reference    friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 };
 class Fit : public CameraFixture, public ::testing::WithParamInterface<FitCase> {};
 } // namespace
@@ -124,6 +124,7 @@ struct AnchorCase {
     AnchorPoint point;
     Vec2 offsetPixels;
     Vec2 expected; // camera size 5 at the origin on 1280 x 720: x in +-8.8889, y in +-5
+    friend void PrintTo(const AnchorCase& c, std::ostream* os) { *os << "point " << static_cast<int>(c.point); }
 };
 class Anchors : public CameraFixture, public ::testing::WithParamInterface<AnchorCase> {};
 constexpr float HalfW = 5.0f * 1280.0f / 720.0f;

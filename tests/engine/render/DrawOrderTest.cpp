@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/LayerTable.h"
 
 using namespace engine;
 using namespace rendertest;
@@ -11,6 +12,7 @@ struct OrderCase {
     int redOrder, greenOrder;
     bool redFirstCreated;
     SDL_Color expected; // what the shared pixel shows
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawOrder : public RenderFixture, public ::testing::WithParamInterface<OrderCase> {};
@@ -87,6 +89,7 @@ struct TintCase {
     const char* name;
     Color tint;
     SDL_Color background, expected;
+    friend void PrintTo(const TintCase& c, std::ostream* os) { *os << c.name; }
 };
 class Tint : public RenderFixture, public ::testing::WithParamInterface<TintCase> {};
 } // namespace
@@ -135,4 +138,15 @@ TEST_F(RenderFixture, RotationAndScaleMoveTheQuad) {
     EXPECT_TRUE(Near(Pixel(125, 50), Black));
     EXPECT_TRUE(Near(Pixel(106, 50), Red)) << "10 px wide scaled by 1.5";
     EXPECT_TRUE(Near(Pixel(109, 50), Black));
+}
+
+TEST(LayerTable, NamesAndMasks) {
+    LayerTable layers;
+    EXPECT_EQ(layers.NameToLayer("UI"), 5);
+    EXPECT_EQ(layers.NameToLayer("Nope"), -1);
+    EXPECT_EQ(layers.NameToLayer(""), -1) << "unnamed layers are not found by an empty name";
+    layers.SetLayerName(8, "Paint");
+    EXPECT_EQ(layers.LayerToName(8), "Paint");
+    EXPECT_EQ(layers.LayerToName(40), "");
+    EXPECT_EQ(layers.GetMask({"Default", "Paint", "Nope"}), (1u << 0) | (1u << 8));
 }

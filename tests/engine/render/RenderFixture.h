@@ -34,8 +34,11 @@ inline bool Near(SDL_Color a, SDL_Color b, int tolerance = 3) {
 }
 
 inline std::string Show(SDL_Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
+    // Appended, not "(" + std::string: that form trips GCC 12's -Wrestrict false positive at -O2.
+    std::string s("(");
+    for (int v : {c.r, c.g, c.b, c.a}) s.append(std::to_string(v)).append(",");
+    s.back() = ')';
+    return s;
 }
 
 constexpr SDL_Color Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255},

@@ -22,6 +22,7 @@ SDL_Color Framed(int x, int y, int size, int border) {
 struct SliceCase {
     const char* platform;
     int scale; // the atlas holds scale times the pixels for the same world size
+    friend void PrintTo(const SliceCase& c, std::ostream* os) { *os << c.platform; }
 };
 class NineSlice : public RenderFixture, public ::testing::WithParamInterface<SliceCase> {};
 
@@ -55,7 +56,7 @@ TEST_P(NineSlice, CornersKeepTheirPixelSizeWhenStretched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, NineSlice, ::testing::Values(SliceCase{"1x", 1}, SliceCase{"2x", 2}),
-                         [](const auto& info) { return std::string(info.param.platform == std::string("1x") ? "At1x" : "At2x"); });
+                         [](const auto& info) { return std::string("At") + info.param.platform; });
 
 TEST_F(RenderFixture, SlicedSpriteSmallerThanItsBordersShrinksThem) {
     WritePng("frame.png", 30, 30, [](int x, int y) { return Framed(x, y, 30, 10); });
@@ -77,6 +78,7 @@ struct GrayCase {
     SDL_Color picture;
     float factor;
     SDL_Color expected;
+    friend void PrintTo(const GrayCase& c, std::ostream* os) { *os << c.name; }
 };
 class Grayscale : public RenderFixture, public ::testing::WithParamInterface<GrayCase> {};
 } // namespace
