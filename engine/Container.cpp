@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view Tag = "Container";
 
-std::string WithIdText(const BindingId* id) { return id ? ".WithId(" + id->Describe() + ")" : std::string(); }
+std::string WithIdText(const BindingId* id) {
+    return id ? ".WithId(" + id->Describe() + ")" : std::string();
+}
 
 } // namespace
 
@@ -27,12 +29,15 @@ Container::~Container() {
     if (_parent) --_parent->_liveChildren;
 }
 
-std::unique_ptr<Container> Container::CreateChild() { return std::make_unique<Container>(_world, this); }
+std::unique_ptr<Container> Container::CreateChild() {
+    return std::make_unique<Container>(_world, this);
+}
 
 di::Binding& Container::AddBinding() {
     if (_started)
-        LogWarning(Tag, "a binding was added after Start: it is made only when asked for, and takes no part in "
-                        "initialize, tick or dispose");
+        LogWarning(Tag,
+                   "a binding was added after Start: it is made only when asked for, and takes no part in "
+                   "initialize, tick or dispose");
     auto& binding = *_bindings.emplace_back(std::make_unique<di::Binding>());
     binding.owner = this;
     binding.registration = _bindings.size() - 1;
@@ -63,21 +68,25 @@ const Container::Entry* Container::FindEntry(const Key& key) const {
 
 Container& Container::Root() {
     Container* root = this;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent)
+        root = root->_parent;
     return *root;
 }
 
 std::string Container::Chain() const {
     const Container* root = this;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent)
+        root = root->_parent;
     std::string chain;
-    for (const di::Binding* b : root->_resolving) chain += (chain.empty() ? "" : " -> ") + b->concreteName;
+    for (const di::Binding* b : root->_resolving)
+        chain += (chain.empty() ? "" : " -> ") + b->concreteName;
     return chain;
 }
 
 void* Container::ResolveRaw(const std::type_info& type, const BindingId* id, bool required) {
     if (_disposed)
-        throw std::logic_error("Container: '" + TypeName(type) + "' was asked of a container already disposed");
+        throw std::logic_error("Container: '" + TypeName(type) +
+                               "' was asked of a container already disposed");
     const Entry* entry = FindEntry(Key{type, id ? std::optional<BindingId>(*id) : std::nullopt});
     if (!entry) {
         if (!required) return nullptr;
@@ -86,13 +95,15 @@ void* Container::ResolveRaw(const std::type_info& type, const BindingId* id, boo
         if (id) message += " with id " + id->Describe();
         message += "; bind it in an installer, e.g. container.Bind<" + name + ">()" + WithIdText(id) +
                    ".AsSingle(), container.Bind<" + name + ">()" + WithIdText(id) +
-                   ".To<Implementation>().AsSingle() or container.BindInterfacesAndSelfTo<Implementation, " + name +
-                   ">()" + WithIdText(id) + ".AsSingle()";
-        if (const std::string chain = Chain(); !chain.empty()) message += " (needed while making " + chain + ")";
+                   ".To<Implementation>().AsSingle() or container.BindInterfacesAndSelfTo<Implementation, " +
+                   name + ">()" + WithIdText(id) + ".AsSingle()";
+        if (const std::string chain = Chain(); !chain.empty())
+            message += " (needed while making " + chain + ")";
         throw std::logic_error(message);
     }
     if (entry->ambiguous)
-        throw std::logic_error("Container: '" + TypeName(type) + "'" + (id ? " with id " + id->Describe() : "") +
+        throw std::logic_error("Container: '" + TypeName(type) + "'" +
+                               (id ? " with id " + id->Describe() : "") +
                                " is bound more than once in one container; keep one binding");
     const di::Instance made = Obtain(*entry->binding, *this);
     return entry->binding->contracts[entry->contract].cast(made.object);
@@ -101,7 +112,8 @@ void* Container::ResolveRaw(const std::type_info& type, const BindingId* id, boo
 di::Instance Container::Obtain(di::Binding& binding, Container& requester) {
     Container& owner = *binding.owner;
     if (owner._disposed)
-        throw std::logic_error("Container: '" + binding.concreteName + "' belongs to a container already disposed");
+        throw std::logic_error("Container: '" + binding.concreteName +
+                               "' belongs to a container already disposed");
     if (binding.single && binding.instance) {
         if (!binding.instance->Alive())
             throw std::logic_error("Container: the single '" + binding.concreteName +
@@ -112,15 +124,17 @@ di::Instance Container::Obtain(di::Binding& binding, Container& requester) {
     if (binding.creating) {
         std::string chain;
         auto first = std::find(resolving.begin(), resolving.end(), &binding);
-        for (auto it = first; it != resolving.end(); ++it) chain += (*it)->concreteName + " -> ";
+        for (auto it = first; it != resolving.end(); ++it)
+            chain += (*it)->concreteName + " -> ";
         throw std::logic_error("Container: dependency cycle: " + chain + binding.concreteName);
     }
     if (!binding.provide)
-        throw std::logic_error("Container: '" + binding.concreteName +
-                               "' has nothing to be made from: only a default-constructible type that is not a "
-                               "component is made without a source; give its binding To<Implementation>(), "
-                               "FromFactory, FromInstance, FromResolve, FromNewComponentOnNewGameObject, "
-                               "FromTemplate or FromDataResource");
+        throw std::logic_error(
+            "Container: '" + binding.concreteName +
+            "' has nothing to be made from: only a default-constructible type that is not a "
+            "component is made without a source; give its binding To<Implementation>(), "
+            "FromFactory, FromInstance, FromResolve, FromNewComponentOnNewGameObject, "
+            "FromTemplate or FromDataResource");
 
     // Unwinds the chain when a factory throws, so the container stays usable after a reported mistake.
     struct Making {
@@ -173,7 +187,8 @@ void Container::Start() {
             initializers.push_back({{b.asInitializable(instance.object), instance}, b.initializeOrder});
         if (b.ticks) {
             ITickable* target = b.asTickable(instance.object);
-            if (std::none_of(_tickables.begin(), _tickables.end(), [&](auto& t) { return t.target == target; }))
+            if (std::none_of(_tickables.begin(), _tickables.end(),
+                             [&](auto& t) { return t.target == target; }))
                 _tickables.push_back({target, instance});
         }
         if (b.disposes) {
@@ -216,7 +231,8 @@ void Container::Dispose() {
         if (disposable.source.Alive()) disposable.target->Dispose();
 
     _disposed = true;
-    for (auto& binding : _bindings) binding->instance.reset();
+    for (auto& binding : _bindings)
+        binding->instance.reset();
     // One at a time from the back, so each destructor still finds the instances created before it whole.
     while (!_owned.empty()) {
         auto last = std::move(_owned.back());
@@ -257,7 +273,8 @@ GameObject& Container::InstantiateService(std::string_view resourcePath, const s
 std::optional<nlohmann::json> Container::LoadData(const std::string& path, const std::string& forType) const {
     auto json = RequireWorld(forType, "FromDataResource").LoadJsonResource(path);
     if (!json)
-        LogWarning(Tag, "the data resource '" + path + "' for '" + forType + "' is missing; a default one is used");
+        LogWarning(Tag, "the data resource '" + path + "' for '" + forType +
+                            "' is missing; a default one is used");
     return json;
 }
 

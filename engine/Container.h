@@ -66,12 +66,18 @@ public:
 
     // A binding without identifier, or one with exactly this identifier.
     template <class T> T& Resolve() { return *static_cast<T*>(ResolveRaw(typeid(T), nullptr, true)); }
-    template <class T> T& Resolve(const BindingId& id) { return *static_cast<T*>(ResolveRaw(typeid(T), &id, true)); }
+    template <class T> T& Resolve(const BindingId& id) {
+        return *static_cast<T*>(ResolveRaw(typeid(T), &id, true));
+    }
     // nullptr when there is no such binding; the other mistakes still throw.
     template <class T> T* TryResolve() { return static_cast<T*>(ResolveRaw(typeid(T), nullptr, false)); }
-    template <class T> T* TryResolve(const BindingId& id) { return static_cast<T*>(ResolveRaw(typeid(T), &id, false)); }
+    template <class T> T* TryResolve(const BindingId& id) {
+        return static_cast<T*>(ResolveRaw(typeid(T), &id, false));
+    }
     template <class T> bool HasBinding() const { return FindEntry(Key{typeid(T), std::nullopt}) != nullptr; }
-    template <class T> bool HasBinding(const BindingId& id) const { return FindEntry(Key{typeid(T), id}) != nullptr; }
+    template <class T> bool HasBinding(const BindingId& id) const {
+        return FindEntry(Key{typeid(T), id}) != nullptr;
+    }
 
     std::unique_ptr<Container> CreateChild();
     // Creates the eager services in registration order, then every initialize, tick and dispose participant
@@ -118,7 +124,8 @@ private:
     std::string Chain() const;
 
     template <class T, class U> di::Instance Adopt(std::unique_ptr<U> owned) {
-        static_assert(std::is_convertible_v<U*, T*>, "the factory must make the bound type or one derived from it");
+        static_assert(std::is_convertible_v<U*, T*>,
+                      "the factory must make the bound type or one derived from it");
         U* raw = owned.get();
         _owned.reserve(_owned.size() + 1);
         _owned.emplace_back(owned.release(), &di::DeleteAs<U>);
@@ -147,13 +154,16 @@ private:
         binding.asInitializable = nullptr;
         binding.asTickable = nullptr;
         binding.asDisposable = nullptr;
-        if constexpr (std::is_base_of_v<IInitializable, T>) binding.asInitializable = &di::RoleCast<IInitializable, T>;
+        if constexpr (std::is_base_of_v<IInitializable, T>)
+            binding.asInitializable = &di::RoleCast<IInitializable, T>;
         if constexpr (std::is_base_of_v<ITickable, T>) binding.asTickable = &di::RoleCast<ITickable, T>;
         if constexpr (std::is_base_of_v<IDisposable, T>) binding.asDisposable = &di::RoleCast<IDisposable, T>;
         binding.provide = nullptr;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T> &&
                       !std::is_base_of_v<Component, T>)
-            binding.provide = [](Container&, Container& target) { return target.Adopt<T>(std::make_unique<T>()); };
+            binding.provide = [](Container&, Container& target) {
+                return target.Adopt<T>(std::make_unique<T>());
+            };
     }
 
     World* _world;
@@ -191,7 +201,8 @@ public:
     // Lower runs earlier; 0 by default.
     BindingBuilder& WithInitializeOrder(int order) { return Set(_binding->initializeOrder, order); }
     BindingBuilder& AsInitializable() {
-        static_assert(std::is_base_of_v<IInitializable, T>, "AsInitializable needs a type derived from IInitializable");
+        static_assert(std::is_base_of_v<IInitializable, T>,
+                      "AsInitializable needs a type derived from IInitializable");
         return Set(_binding->initializes, true);
     }
     BindingBuilder& AsTickable() {
@@ -199,42 +210,52 @@ public:
         return Set(_binding->ticks, true);
     }
     BindingBuilder& AsDisposable() {
-        static_assert(std::is_base_of_v<IDisposable, T>, "AsDisposable needs a type derived from IDisposable");
+        static_assert(std::is_base_of_v<IDisposable, T>,
+                      "AsDisposable needs a type derived from IDisposable");
         return Set(_binding->disposes, true);
     }
 
     // Sources. Without one, a default-constructible type that is not a component is made with `new T()`.
     // factory: (Container&) -> std::unique_ptr<T or derived>; the container owns what it returns.
     template <class F>
-        requires std::is_invocable_v<F&, Container&>
-    BindingBuilder& FromFactory(F factory) {
+    requires std::is_invocable_v<F&, Container&> BindingBuilder& FromFactory(F factory) {
         _binding->provide = [factory = std::move(factory)](Container& owner, Container& target) mutable {
             auto made = factory(owner);
-            if (!made) throw std::logic_error("Container: the factory of '" + TypeName<T>() + "' returned nothing");
+            if (!made)
+                throw std::logic_error("Container: the factory of '" + TypeName<T>() + "' returned nothing");
             return target.template Adopt<T>(std::move(made));
         };
         return *this;
     }
     // Not owned: the caller keeps it alive at least as long as the container.
     BindingBuilder& FromInstance(T& instance) {
-        _binding->provide = [object = &instance](Container&, Container&) { return di::MakeInstance<T>(object); };
+        _binding->provide = [object = &instance](Container&, Container&) {
+            return di::MakeInstance<T>(object);
+        };
         return *this;
     }
     // Whatever the binding of Other (without identifier, or with `id`) gives.
     template <class Other> BindingBuilder& FromResolve() { return FromResolveImpl<Other>(std::nullopt); }
-    template <class Other> BindingBuilder& FromResolve(BindingId id) { return FromResolveImpl<Other>(std::move(id)); }
-    // A new object named after the type (or `objectName`) with a new T on it; the object owns the component.
+    template <class Other> BindingBuilder& FromResolve(BindingId id) {
+        return FromResolveImpl<Other>(std::move(id));
+    }
+    // A new object named after the type without namespaces (or `objectName`) with a new T on it; the object
+    // owns the component, the container only points at it. Bound in the application container (no parent)
+    // the object is persistent and survives scene loads; bound in a scene container it belongs to the scene.
     BindingBuilder& FromNewComponentOnNewGameObject(std::string objectName = {}) {
-        static_assert(std::is_base_of_v<Component, T>, "FromNewComponentOnNewGameObject needs a component type");
-        static_assert(std::is_default_constructible_v<T>,
-                      "a component with constructor arguments needs a factory: (Container&, GameObject&) -> T&");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "FromNewComponentOnNewGameObject needs a component type");
+        static_assert(
+            std::is_default_constructible_v<T>,
+            "a component with constructor arguments needs a factory: (Container&, GameObject&) -> T&");
         return FromNewComponentOnNewGameObject(
-            [](Container&, GameObject& object) -> T& { return object.AddComponent<T>(); }, std::move(objectName));
+            [](Container&, GameObject& object) -> T& { return object.AddComponent<T>(); },
+            std::move(objectName));
     }
     // factory: (Container&, GameObject& newObject) -> T&, typically newObject.AddComponent<Impl>(args...).
     template <class F>
-        requires std::is_invocable_v<F&, Container&, GameObject&>
-    BindingBuilder& FromNewComponentOnNewGameObject(F factory, std::string objectName = {}) {
+    requires std::is_invocable_v<F&, Container&, GameObject&> BindingBuilder&
+    FromNewComponentOnNewGameObject(F factory, std::string objectName = {}) {
         std::string name = objectName.empty() ? ShortTypeName<T>() : std::move(objectName);
         _binding->provide = [factory = std::move(factory), name](Container& owner, Container&) mutable {
             GameObject& object = owner.NewServiceObject(name, TypeName<T>());
@@ -243,24 +264,30 @@ public:
         };
         return *this;
     }
-    // A new instance of the template; T is looked up in it, inactive objects included.
+    // A new instance of the template, built with this binding's container; T is looked up in it, inactive
+    // objects included. Persistent for the application container, part of the scene otherwise, as above.
     BindingBuilder& FromTemplate(TemplateBuilder builder) {
         _binding->provide = [builder = std::move(builder)](Container& owner, Container&) {
-            return Container::ComponentIn<T>(owner.InstantiateService(builder, TypeName<T>()), "given in the installer");
+            return Container::ComponentIn<T>(owner.InstantiateService(builder, TypeName<T>()),
+                                             "given in the installer");
         };
         return *this;
     }
-    BindingBuilder& FromTemplate(std::string resourcePath) { return FromTemplateResource(std::move(resourcePath)); }
+    BindingBuilder& FromTemplate(std::string resourcePath) {
+        return FromTemplateResource(std::move(resourcePath));
+    }
     BindingBuilder& FromTemplateResource(std::string resourcePath) {
         _binding->provide = [path = std::move(resourcePath)](Container& owner, Container&) {
-            return Container::ComponentIn<T>(owner.InstantiateService(path, TypeName<T>()), "at '" + path + "'");
+            return Container::ComponentIn<T>(owner.InstantiateService(path, TypeName<T>()),
+                                             "at '" + path + "'");
         };
         return *this;
     }
-    // The JSON resource at the path, parsed as engine/di/JsonData.h describes. A missing or malformed resource
-    // gives a default-constructed T and a log line.
+    // The JSON resource at the path, parsed as engine/di/JsonData.h describes. A missing or malformed
+    // resource gives a default-constructed T and a log line.
     BindingBuilder& FromDataResource(std::string resourcePath) {
-        static_assert(std::is_default_constructible_v<T>, "a data resource type must be default constructible");
+        static_assert(std::is_default_constructible_v<T>,
+                      "a data resource type must be default constructible");
         _binding->provide = [path = std::move(resourcePath)](Container& owner, Container& target) {
             return target.template Adopt<T>(owner.template LoadDataResource<T>(path));
         };
@@ -273,7 +300,8 @@ protected:
         return *this;
     }
     template <class Other> BindingBuilder& FromResolveImpl(std::optional<BindingId> id) {
-        static_assert(std::is_convertible_v<Other*, T*>, "FromResolve<Other> needs Other to be, or derive from, T");
+        static_assert(std::is_convertible_v<Other*, T*>,
+                      "FromResolve<Other> needs Other to be, or derive from, T");
         _binding->provide = [id = std::move(id)](Container& owner, Container&) {
             Other& other = id ? owner.Resolve<Other>(*id) : owner.Resolve<Other>();
             return di::MakeInstance<T>(static_cast<T*>(&other));
@@ -316,7 +344,8 @@ template <class T> ContractBindingBuilder<T> Container::Bind() {
 }
 
 template <class T, class... Interfaces> BindingBuilder<T> Container::BindInterfacesTo() {
-    static_assert((std::is_base_of_v<Interfaces, T> && ...), "every listed interface must be a base of the type");
+    static_assert((std::is_base_of_v<Interfaces, T> && ...),
+                  "every listed interface must be a base of the type");
     di::Binding& binding = AddBinding();
     // The roles are not looked up by type: several services share each of them.
     (
@@ -335,7 +364,7 @@ template <class T, class... Interfaces> BindingBuilder<T> Container::BindInterfa
 template <class T, class... Interfaces> BindingBuilder<T> Container::BindInterfacesAndSelfTo() {
     BindingBuilder<T> builder = BindInterfacesTo<T, Interfaces...>();
     _bindings.back()->contracts.insert(_bindings.back()->contracts.begin(),
-                                    di::Contract{typeid(T), &di::ContractCast<T, T>});
+                                       di::Contract{typeid(T), &di::ContractCast<T, T>});
     return builder;
 }
 
@@ -344,8 +373,8 @@ template <class T> std::unique_ptr<T> Container::LoadDataResource(const std::str
         try {
             return di::ParseJsonData<T>(*json);
         } catch (const nlohmann::json::exception& e) {
-            LogWarning("Container", "the data resource '" + path + "' does not fit '" + TypeName<T>() + "' (" +
-                                        e.what() + "); a default one is used");
+            LogWarning("Container", "the data resource '" + path + "' does not fit '" + TypeName<T>() +
+                                        "' (" + e.what() + "); a default one is used");
         }
     }
     return std::make_unique<T>();

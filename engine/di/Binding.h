@@ -44,9 +44,15 @@ template <class T> Instance MakeInstance(T* object) {
 }
 
 // Pointer adjustments from the concrete type, chosen at compile time where the types are known.
-template <class To, class T> void* ContractCast(void* concrete) { return static_cast<To*>(static_cast<T*>(concrete)); }
-template <class Role, class T> Role* RoleCast(void* concrete) { return static_cast<T*>(concrete); }
-template <class T> void DeleteAs(void* object) { delete static_cast<T*>(object); }
+template <class To, class T> void* ContractCast(void* concrete) {
+    return static_cast<To*>(static_cast<T*>(concrete));
+}
+template <class Role, class T> Role* RoleCast(void* concrete) {
+    return static_cast<T*>(concrete);
+}
+template <class T> void DeleteAs(void* object) {
+    delete static_cast<T*>(object);
+}
 
 // One type a binding answers for.
 struct Contract {
@@ -68,7 +74,8 @@ struct Binding {
     bool eager = false;
     int initializeOrder = 0;
 
-    // Participation, and how to reach each role from the concrete type (null when it does not derive from it).
+    // Participation, and how to reach each role from the concrete type (null when it does not derive from
+    // it).
     bool initializes = false;
     bool ticks = false;
     bool disposes = false;

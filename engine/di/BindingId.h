@@ -15,8 +15,8 @@ public:
     BindingId(std::string text) : _type(typeid(std::string)), _text(std::move(text)) {}
     BindingId(const char* text) : BindingId(std::string(text)) {}
     template <class E>
-        requires std::is_enum_v<E>
-    BindingId(E value) : _type(typeid(E)), _value(static_cast<std::int64_t>(value)) {}
+    requires std::is_enum_v<E> BindingId(E value)
+        : _type(typeid(E)), _value(static_cast<std::int64_t>(value)) {}
 
     bool IsText() const { return _type == typeid(std::string); }
     // For messages: "\"Popup\"" or "core::ParentalControlShowMode(1)".

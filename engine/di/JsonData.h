@@ -22,12 +22,13 @@ template <class T> std::unique_ptr<T> ParseJsonData(const nlohmann::json& json) 
                              { T::FromJson(json) } -> std::convertible_to<T>;
                          }) {
         return std::make_unique<T>(T::FromJson(json));
-    } else if constexpr (requires(T& value) { json.get_to(value); }) {
+    } else if constexpr (requires(T & value) { json.get_to(value); }) {
         auto value = std::make_unique<T>();
         json.get_to(*value);
         return value;
     } else {
-        static_assert(AlwaysFalse<T>, "a data resource type needs static FromJson(const nlohmann::json&) or from_json");
+        static_assert(AlwaysFalse<T>,
+                      "a data resource type needs static FromJson(const nlohmann::json&) or from_json");
     }
 }
 

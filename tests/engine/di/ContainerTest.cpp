@@ -48,9 +48,7 @@ struct Recorded : IInitializable, ITickable, IDisposable {
     std::string name;
 };
 // Distinct types, so each may be bound once in a container.
-template <int N> struct R : Recorded {
-    using Recorded::Recorded;
-};
+template <int N> struct R : Recorded { using Recorded::Recorded; };
 struct IController {
     virtual ~IController() = default;
 };
@@ -88,7 +86,9 @@ template <class T> auto Make(std::string label) {
 template <class T> auto MakeRecorded(Journal& journal, std::string name) {
     return [&journal, name](Container&) { return std::make_unique<T>(journal, name); };
 }
-template <class T> const Probe* AsProbe(T* p) { return p ? dynamic_cast<const Probe*>(p) : nullptr; }
+template <class T> const Probe* AsProbe(T* p) {
+    return p ? dynamic_cast<const Probe*>(p) : nullptr;
+}
 
 struct VocabularyCase {
     const char* name;
@@ -104,32 +104,42 @@ TEST(ContainerVocabulary, EachBindingAnswersAsDeclared) {
     const std::vector<VocabularyCase> cases = {
         {"single: every consumer gets the same instance",
          [](Container& c) { c.Bind<Probe>().AsSingle(); },
-         [](Container& c) { return std::vector<const Probe*>{&c.Resolve<Probe>(), &c.Resolve<Probe>()}; },
-         {"default", "default"}, true},
+         [](Container& c) {
+             return std::vector<const Probe*>{&c.Resolve<Probe>(), &c.Resolve<Probe>()};
+         },
+         {"default", "default"},
+         true},
         {"per consumer: a new instance each time",
          [](Container& c) { c.Bind<Probe>(); },
-         [](Container& c) { return std::vector<const Probe*>{&c.Resolve<Probe>(), &c.Resolve<Probe>()}; },
-         {"default", "default"}, false},
+         [](Container& c) {
+             return std::vector<const Probe*>{&c.Resolve<Probe>(), &c.Resolve<Probe>()};
+         },
+         {"default", "default"},
+         false},
         {"interfaces and self: one instance under each",
          [](Container& c) { c.BindInterfacesAndSelfTo<Service, IFirst, ISecond>().AsSingle(); },
          [](Container& c) {
              return std::vector<const Probe*>{AsProbe(&c.Resolve<Service>()), AsProbe(&c.Resolve<IFirst>()),
                                               AsProbe(&c.Resolve<ISecond>())};
          },
-         {"service", "service", "service"}, true},
+         {"service", "service", "service"},
+         true},
         {"interfaces only: not under the type itself",
          [](Container& c) { c.BindInterfacesTo<Service, IFirst, ISecond>().AsSingle(); },
          [](Container& c) {
              return std::vector<const Probe*>{AsProbe(&c.Resolve<IFirst>()), AsProbe(&c.Resolve<ISecond>()),
                                               AsProbe(c.TryResolve<Service>())};
          },
-         {"service", "service", "none"}, true},
+         {"service", "service", "none"},
+         true},
         {"under an interface: answers for the interface only",
          [](Container& c) { c.Bind<IFirst>().To<Service>().AsSingle(); },
          [](Container& c) {
-             return std::vector<const Probe*>{AsProbe(&c.Resolve<IFirst>()), AsProbe(c.TryResolve<Service>())};
+             return std::vector<const Probe*>{AsProbe(&c.Resolve<IFirst>()),
+                                              AsProbe(c.TryResolve<Service>())};
          },
-         {"service", "none"}, true},
+         {"service", "none"},
+         true},
         {"text identifier: only requests naming it",
          [](Container& c) {
              c.Bind<Probe>().WithId("left").FromFactory(Make<Probe>("left")).AsSingle();
@@ -139,7 +149,8 @@ TEST(ContainerVocabulary, EachBindingAnswersAsDeclared) {
              return std::vector<const Probe*>{&c.Resolve<Probe>("left"), &c.Resolve<Probe>(),
                                               c.TryResolve<Probe>("right")};
          },
-         {"left", "plain", "none"}, false},
+         {"left", "plain", "none"},
+         false},
         {"enumeration identifier: the value and its type",
          [](Container& c) {
              c.Bind<Probe>().WithId(Side::Left).FromFactory(Make<Probe>("enum left")).AsSingle();
@@ -150,7 +161,8 @@ TEST(ContainerVocabulary, EachBindingAnswersAsDeclared) {
                                               c.TryResolve<Probe>(Other::Zero), c.TryResolve<Probe>("0"),
                                               c.TryResolve<Probe>()};
          },
-         {"enum left", "enum right", "none", "none", "none"}, false},
+         {"enum left", "enum right", "none", "none", "none"},
+         false},
         {"factory: made with what the container holds",
          [](Container& c) {
              c.Bind<Service>().AsSingle();
@@ -158,11 +170,15 @@ TEST(ContainerVocabulary, EachBindingAnswersAsDeclared) {
                  [](Container& c) { return std::make_unique<Probe>("from " + c.Resolve<Service>().label); });
          },
          [](Container& c) { return std::vector<const Probe*>{&c.Resolve<Probe>()}; },
-         {"from service"}, true},
+         {"from service"},
+         true},
         {"instance: given back as it is",
          [](Container& c) { c.Bind<Probe>().FromInstance(external); },
-         [](Container& c) { return std::vector<const Probe*>{&c.Resolve<Probe>(), &external}; },
-         {"external", "external"}, true},
+         [](Container& c) {
+             return std::vector<const Probe*>{&c.Resolve<Probe>(), &external};
+         },
+         {"external", "external"},
+         true},
         {"from resolve: the other binding's instance",
          [](Container& c) {
              c.Bind<Service>().AsSingle();
@@ -173,14 +189,18 @@ TEST(ContainerVocabulary, EachBindingAnswersAsDeclared) {
              return std::vector<const Probe*>{&c.Resolve<Probe>(), AsProbe(&c.Resolve<IFirst>()),
                                               &c.Resolve<Service>()};
          },
-         {"service", "service", "service"}, true},
+         {"service", "service", "service"},
+         true},
         {"from resolve with identifier",
          [](Container& c) {
              c.Bind<Probe>().WithId(Side::Right).FromFactory(Make<Probe>("right")).AsSingle();
              c.Bind<Probe>().FromResolve<Probe>(Side::Right);
          },
-         [](Container& c) { return std::vector<const Probe*>{&c.Resolve<Probe>(), &c.Resolve<Probe>(Side::Right)}; },
-         {"right", "right"}, true},
+         [](Container& c) {
+             return std::vector<const Probe*>{&c.Resolve<Probe>(), &c.Resolve<Probe>(Side::Right)};
+         },
+         {"right", "right"},
+         true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -194,7 +214,8 @@ TEST(ContainerVocabulary, EachBindingAnswersAsDeclared) {
             if (p) present.push_back(p);
         }
         EXPECT_EQ(labels, test.labels);
-        const bool same = std::all_of(present.begin(), present.end(), [&](auto* p) { return p == present.front(); });
+        const bool same =
+            std::all_of(present.begin(), present.end(), [&](auto* p) { return p == present.front(); });
         EXPECT_EQ(same, test.sameInstance);
     }
 }
@@ -214,10 +235,22 @@ TEST(ContainerLifecycle, InitializeByOrderThenRegistration) {
     Journal journal;
     Container c;
     c.BindInterfacesTo<R<1>>().FromFactory(MakeRecorded<R<1>>(journal, "a0")).AsSingle();
-    c.BindInterfacesTo<R<2>>().FromFactory(MakeRecorded<R<2>>(journal, "b10")).AsSingle().WithInitializeOrder(10);
-    c.BindInterfacesTo<R<3>>().FromFactory(MakeRecorded<R<3>>(journal, "c-20")).AsSingle().WithInitializeOrder(-20);
-    c.BindInterfacesTo<R<4>>().FromFactory(MakeRecorded<R<4>>(journal, "d0")).AsSingle().WithInitializeOrder(0);
-    c.BindInterfacesTo<R<5>>().FromFactory(MakeRecorded<R<5>>(journal, "e10")).AsSingle().WithInitializeOrder(10);
+    c.BindInterfacesTo<R<2>>()
+        .FromFactory(MakeRecorded<R<2>>(journal, "b10"))
+        .AsSingle()
+        .WithInitializeOrder(10);
+    c.BindInterfacesTo<R<3>>()
+        .FromFactory(MakeRecorded<R<3>>(journal, "c-20"))
+        .AsSingle()
+        .WithInitializeOrder(-20);
+    c.BindInterfacesTo<R<4>>()
+        .FromFactory(MakeRecorded<R<4>>(journal, "d0"))
+        .AsSingle()
+        .WithInitializeOrder(0);
+    c.BindInterfacesTo<R<5>>()
+        .FromFactory(MakeRecorded<R<5>>(journal, "e10"))
+        .AsSingle()
+        .WithInitializeOrder(10);
     c.Start();
     std::erase_if(journal, [](const std::string& line) { return line.rfind("init ", 0) != 0; });
     EXPECT_EQ(journal, (Journal{"init c-20", "init a0", "init d0", "init b10", "init e10"}));
@@ -250,20 +283,31 @@ TEST(ContainerLifecycle, ParticipationFollowsHowItIsBound) {
     const std::vector<Case> cases = {
         {"under an interface only",
          [](Container& c, Journal& j) {
-             c.Bind<IController>().To<Controller>().FromFactory(MakeRecorded<Controller>(j, "x")).AsSingle().NonLazy();
+             c.Bind<IController>()
+                 .To<Controller>()
+                 .FromFactory(MakeRecorded<Controller>(j, "x"))
+                 .AsSingle()
+                 .NonLazy();
          },
          false},
         {"under itself only",
-         [](Container& c, Journal& j) { c.Bind<Controller>().FromFactory(MakeRecorded<Controller>(j, "x")).NonLazy(); },
+         [](Container& c, Journal& j) {
+             c.Bind<Controller>().FromFactory(MakeRecorded<Controller>(j, "x")).NonLazy();
+         },
          false},
         {"under its interfaces",
          [](Container& c, Journal& j) {
-             c.BindInterfacesTo<Controller, IController>().FromFactory(MakeRecorded<Controller>(j, "x")).AsSingle();
+             c.BindInterfacesTo<Controller, IController>()
+                 .FromFactory(MakeRecorded<Controller>(j, "x"))
+                 .AsSingle();
          },
          true},
         {"under an interface, asked to initialize",
          [](Container& c, Journal& j) {
-             c.Bind<IController>().To<Controller>().FromFactory(MakeRecorded<Controller>(j, "x")).AsSingle()
+             c.Bind<IController>()
+                 .To<Controller>()
+                 .FromFactory(MakeRecorded<Controller>(j, "x"))
+                 .AsSingle()
                  .AsInitializable();
          },
          true},
@@ -290,16 +334,23 @@ TEST(ContainerLifecycle, OneObjectBehindSeveralBindingsTakesEachRoleOnce) {
     c.Start();
     c.Tick();
     c.Dispose();
-    EXPECT_EQ(journal, (Journal{"new shared", "init shared", "tick shared", "dispose shared", "delete shared"}));
+    EXPECT_EQ(journal,
+              (Journal{"new shared", "init shared", "tick shared", "dispose shared", "delete shared"}));
 }
 
 TEST(ContainerLifecycle, TickInRegistrationOrderWhileStarted) {
     Journal journal;
     Container c;
-    c.BindInterfacesTo<R<1>>().FromFactory(MakeRecorded<R<1>>(journal, "a")).AsSingle().WithInitializeOrder(5);
+    c.BindInterfacesTo<R<1>>()
+        .FromFactory(MakeRecorded<R<1>>(journal, "a"))
+        .AsSingle()
+        .WithInitializeOrder(5);
     c.Bind<R<2>>().FromFactory(MakeRecorded<R<2>>(journal, "not ticked")).AsSingle().NonLazy();
     c.Bind<R<3>>().FromFactory(MakeRecorded<R<3>>(journal, "b")).AsSingle().AsTickable();
-    c.BindInterfacesTo<R<4>>().FromFactory(MakeRecorded<R<4>>(journal, "c")).AsSingle().WithInitializeOrder(-5);
+    c.BindInterfacesTo<R<4>>()
+        .FromFactory(MakeRecorded<R<4>>(journal, "c"))
+        .AsSingle()
+        .WithInitializeOrder(-5);
     c.Tick(); // not started: nothing
     c.Start();
     journal.clear();
@@ -428,13 +479,15 @@ TEST(ContainerErrors, MistakesAreReportedWithTheTypes) {
          {"with id ditest::Side(1)"}},
         {"missing dependency names what needed it",
          [](Container& c) {
-             c.Bind<Needy>().FromFactory([](Container& c) { return std::make_unique<Needy>(c.Resolve<Probe>()); });
+             c.Bind<Needy>().FromFactory(
+                 [](Container& c) { return std::make_unique<Needy>(c.Resolve<Probe>()); });
          },
          [](Container& c) { c.Resolve<Needy>(); },
          {"no binding for 'ditest::Probe'", "needed while making ditest::Needy"}},
         {"cycle gives the chain",
          [](Container& c) {
-             c.Bind<CycleA>().FromFactory([](Container& c) { return std::make_unique<CycleA>(c.Resolve<CycleB>()); });
+             c.Bind<CycleA>().FromFactory(
+                 [](Container& c) { return std::make_unique<CycleA>(c.Resolve<CycleB>()); });
              c.Bind<CycleB>()
                  .FromFactory([](Container& c) { return std::make_unique<CycleB>(c.Resolve<CycleA>()); })
                  .AsSingle();
@@ -471,7 +524,8 @@ TEST(ContainerErrors, MistakesAreReportedWithTheTypes) {
         } catch (const std::logic_error& e) {
             message = e.what();
         }
-        for (const auto& fragment : test.fragments) EXPECT_NE(message.find(fragment), std::string::npos) << message;
+        for (const auto& fragment : test.fragments)
+            EXPECT_NE(message.find(fragment), std::string::npos) << message;
     }
 }
 
