@@ -33,9 +33,13 @@ DebugService::DebugService(RuntimeEnvironment environment, PlatformLog platformL
     if (!_platformLog) _platformLog = &DebugService::WriteToStandardError;
 }
 
-DebugService::~DebugService() { ReleaseEngineLog(); }
+DebugService::~DebugService() {
+    ReleaseEngineLog();
+}
 
-void DebugService::Dispose() { ReleaseEngineLog(); }
+void DebugService::Dispose() {
+    ReleaseEngineLog();
+}
 
 void DebugService::Log(std::string_view message) {
     const std::string line(message);
@@ -46,21 +50,28 @@ void DebugService::Log(std::string_view message) {
 }
 
 void DebugService::Log(std::string_view message, engine::Color color) {
-    if (IsEditor()) Log(GetMessageWithColor(color, message));
-    else Log(message);
+    if (IsEditor())
+        Log(GetMessageWithColor(color, message));
+    else
+        Log(message);
 }
 
-void DebugService::Log(std::string_view tag, std::string_view message) { Log(GetMessageWithTag(tag, message)); }
+void DebugService::Log(std::string_view tag, std::string_view message) {
+    Log(GetMessageWithTag(tag, message));
+}
 
 void DebugService::Log(std::string_view tag, std::string_view message, engine::Color color) {
     const std::string tagged = GetMessageWithTag(tag, message);
-    if (IsEditor()) Log(std::string_view(tagged), color);
-    else Log(std::string_view(tagged));
+    if (IsEditor())
+        Log(std::string_view(tagged), color);
+    else
+        Log(std::string_view(tagged));
 }
 
 std::string DebugService::GetMessageWithColor(engine::Color color, std::string_view message) {
     char hex[7];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", ColorByte(color.r), ColorByte(color.g),
+                  ColorByte(color.b));
     std::string out = "<color=#";
     out.append(hex, 6).append(">").append(message).append("</color>");
     return out;
@@ -99,21 +110,22 @@ void DebugService::CaptureEngineLog() {
     bridge->service = this;
     bridge->dispatcher = _dispatcher;
     _bridge = bridge;
-    _previousSink = engine::SetLogSink([bridge](engine::LogLevel level, std::string_view tag, std::string_view message) {
-        if (std::this_thread::get_id() == bridge->mainThread) {
-            if (bridge->service) bridge->service->LogEngineLine(level, tag, message);
-            return;
-        }
-        std::lock_guard lock(bridge->mutex);
-        if (!bridge->dispatcher) {
-            WriteToStandardError(GetMessageWithTag(tag, message));
-            return;
-        }
-        std::weak_ptr<EngineLogBridge> weak = bridge;
-        bridge->dispatcher->Post([weak, level, tag = std::string(tag), message = std::string(message)] {
-            if (auto b = weak.lock(); b && b->service) b->service->LogEngineLine(level, tag, message);
+    _previousSink =
+        engine::SetLogSink([bridge](engine::LogLevel level, std::string_view tag, std::string_view message) {
+            if (std::this_thread::get_id() == bridge->mainThread) {
+                if (bridge->service) bridge->service->LogEngineLine(level, tag, message);
+                return;
+            }
+            std::lock_guard lock(bridge->mutex);
+            if (!bridge->dispatcher) {
+                WriteToStandardError(GetMessageWithTag(tag, message));
+                return;
+            }
+            std::weak_ptr<EngineLogBridge> weak = bridge;
+            bridge->dispatcher->Post([weak, level, tag = std::string(tag), message = std::string(message)] {
+                if (auto b = weak.lock(); b && b->service) b->service->LogEngineLine(level, tag, message);
+            });
         });
-    });
 }
 
 void DebugService::ReleaseEngineLog() {

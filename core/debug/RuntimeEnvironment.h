@@ -1,25 +1,25 @@
 #pragma once
+#include "engine/device/DeviceServices.h"
 
 namespace core {
 
-// Where the app runs. The desktop build takes the Android branches; the editor values stand for a
-// development session and turn on the editor-only behaviour (coloured log lines).
-enum class RuntimePlatform { Android, IPhonePlayer, WindowsEditor, OSXEditor, LinuxEditor };
-
-// The running platform and the debug-build flag, given to the services that branch on them. Tests make
-// their own; the installers use ThisBuild().
+// The running platform and the debug-build flag, taken once by the services that branch on them, so
+// tests can give any pair. The desktop build runs as Android; Editor turns on the editor-only behaviour
+// (coloured log lines).
 struct RuntimeEnvironment {
-    RuntimePlatform platform = RuntimePlatform::Android;
+    engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
     bool isDebugBuild = false;
 
-    bool IsEditor() const {
-        return platform == RuntimePlatform::WindowsEditor || platform == RuntimePlatform::OSXEditor ||
-               platform == RuntimePlatform::LinuxEditor;
-    }
-    bool IsAndroid() const { return platform == RuntimePlatform::Android; }
+    bool IsEditor() const { return platform == engine::RuntimePlatform::Editor; }
+    bool IsAndroid() const { return platform == engine::RuntimePlatform::Android; }
 
-    // Android branches; debug exactly when the build defines GAME_DEBUG_BUILD.
-    static RuntimeEnvironment ThisBuild();
+    static RuntimeEnvironment Of(const engine::DeviceServices& device) {
+        return {device.Platform(), engine::DeviceServices::IsDebugBuild()};
+    }
+    // Without the device services: Android, and this build's own flag.
+    static RuntimeEnvironment ThisBuild() {
+        return {engine::RuntimePlatform::Android, engine::DeviceServices::IsDebugBuild()};
+    }
 };
 
 } // namespace core

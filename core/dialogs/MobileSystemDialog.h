@@ -12,8 +12,8 @@ namespace core {
 // does (may be none).
 class MobileSystemDialog {
 public:
-    MobileSystemDialog(std::string titleText, std::string bodyText, std::vector<MobileSystemDialogButton> buttons,
-                       std::function<void()> onDissmiss)
+    MobileSystemDialog(std::string titleText, std::string bodyText,
+                       std::vector<MobileSystemDialogButton> buttons, std::function<void()> onDissmiss)
         : _titleText(std::move(titleText)), _bodyText(std::move(bodyText)), _buttons(std::move(buttons)),
           _onDissmiss(std::move(onDissmiss)) {}
 

@@ -7,10 +7,11 @@ namespace core {
 
 void AppTimeCounterInstaller::Install(engine::Container& container) {
     container.BindInterfacesAndSelfTo<AppTimeCounterService>()
-        .FromNewComponentOnNewGameObject([](engine::Container& c, engine::GameObject& object) -> AppTimeCounterService& {
-            return object.AddComponent<AppTimeCounterService>(c.Resolve<engine::PreferenceStore>(),
-                                                              c.TryResolve<IWallClock>());
-        })
+        .FromNewComponentOnNewGameObject(
+            [](engine::Container& c, engine::GameObject& object) -> AppTimeCounterService& {
+                return object.AddComponent<AppTimeCounterService>(c.Resolve<engine::PreferenceStore>(),
+                                                                  c.TryResolve<IWallClock>());
+            })
         .AsSingle();
 }
 

@@ -15,8 +15,9 @@ class EditorInternetConnection final : public InternetConnection {
 public:
     static constexpr std::string_view CheckerKey = "EDITOR_INTERNET_EXISTS_CHECKER";
 
-    EditorInternetConnection(const IInternetReachability& reachability, ISystemDialogService& systemDialogService,
-                             const engine::PreferenceStore& prefs, LocalizedTextLookup texts = {});
+    EditorInternetConnection(const engine::Reachability& reachability,
+                             ISystemDialogService& systemDialogService, const engine::PreferenceStore& prefs,
+                             LocalizedTextLookup texts = {});
 
     bool IsInternetExists() const override;
 

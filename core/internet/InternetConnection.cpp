@@ -1,17 +1,19 @@
 #include "core/internet/InternetConnection.h"
 
+#include "core/install/InstallerEnvironment.h"
 #include "engine/Container.h"
+#include "engine/device/Reachability.h"
 
 #include <utility>
 #include <vector>
 
 namespace core {
 
-InternetConnection::InternetConnection(const IInternetReachability& reachability,
+InternetConnection::InternetConnection(const engine::Reachability& reachability,
                                        ISystemDialogService& systemDialogService, LocalizedTextLookup texts)
     : InternetConnection(reachability, systemDialogService, std::move(texts), true) {}
 
-InternetConnection::InternetConnection(const IInternetReachability& reachability,
+InternetConnection::InternetConnection(const engine::Reachability& reachability,
                                        ISystemDialogService& systemDialogService, LocalizedTextLookup texts,
                                        bool cancelRunsOnClose)
     : _reachability(reachability), _systemDialogService(systemDialogService), _texts(std::move(texts)),
@@ -19,11 +21,13 @@ InternetConnection::InternetConnection(const IInternetReachability& reachability
 
 std::unique_ptr<InternetConnection> InternetConnection::Create(engine::Container& container) {
     // No localization controller is bound yet: the dialog speaks English until one is.
-    return std::make_unique<InternetConnection>(container.Resolve<IInternetReachability>(),
+    return std::make_unique<InternetConnection>(InstallerReachability(container),
                                                 container.Resolve<ISystemDialogService>());
 }
 
-bool InternetConnection::IsInternetExists() const { return _reachability.IsInternetReachable(); }
+bool InternetConnection::IsInternetExists() const {
+    return _reachability.IsReachable();
+}
 
 void InternetConnection::CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
                                          LostInternetMessage messageType) {
@@ -35,14 +39,16 @@ void InternetConnection::CheckConnection(std::function<void()> onSuccess, std::f
     if (onSuccess) onSuccess();
 }
 
-void InternetConnection::ShowLostInternetMessage(LostInternetMessage messageType, std::function<void()> onClose) {
+void InternetConnection::ShowLostInternetMessage(LostInternetMessage messageType,
+                                                 std::function<void()> onClose) {
     const auto bodyKey = LostInternetBodyKey(messageType);
     if (!bodyKey) return;
     std::function<void()> onDissmiss;
     if (_cancelRunsOnClose) onDissmiss = onClose;
     std::vector<MobileSystemDialogButton> buttons;
     buttons.emplace_back(std::string(ButtonLabel), std::move(onClose));
-    _systemDialogService.Show(MobileSystemDialog(Text(TitleKey), Text(*bodyKey), std::move(buttons), std::move(onDissmiss)));
+    _systemDialogService.Show(
+        MobileSystemDialog(Text(TitleKey), Text(*bodyKey), std::move(buttons), std::move(onDissmiss)));
 }
 
 std::string InternetConnection::Text(std::string_view key) const {
@@ -53,7 +59,8 @@ std::string InternetConnection::Text(std::string_view key) const {
 
 std::string_view InternetConnection::EnglishText(std::string_view key) {
     if (key == TitleKey) return "Attention";
-    if (key == "InternetLost.Transition") return "No internet connection. Please check your connection and try again.";
+    if (key == "InternetLost.Transition")
+        return "No internet connection. Please check your connection and try again.";
     if (key == "InternetLost.Transition.WatchAds")
         return "No internet connection. Connect to the internet to watch the video.";
     return key;

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/dialogs/ISystemDialogService.h"
 #include "core/internet/IInternetConnection.h"
-#include "core/internet/IInternetReachability.h"
 #include "core/internet/LocalizedTextLookup.h"
 
 #include <memory>
@@ -10,7 +9,8 @@
 
 namespace engine {
 class Container;
-}
+class Reachability;
+} // namespace engine
 
 namespace core {
 
@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view ButtonLabel = "OK";
 
     // texts empty, or without a text for a key: the English text of that key.
-    InternetConnection(const IInternetReachability& reachability, ISystemDialogService& systemDialogService,
+    InternetConnection(const engine::Reachability& reachability, ISystemDialogService& systemDialogService,
                        LocalizedTextLookup texts = {});
 
     bool IsInternetExists() const override;
@@ -38,10 +38,10 @@ public:
     static std::unique_ptr<InternetConnection> Create(engine::Container& container);
 
 protected:
-    InternetConnection(const IInternetReachability& reachability, ISystemDialogService& systemDialogService,
+    InternetConnection(const engine::Reachability& reachability, ISystemDialogService& systemDialogService,
                        LocalizedTextLookup texts, bool cancelRunsOnClose);
 
-    const IInternetReachability& _reachability;
+    const engine::Reachability& _reachability;
 
 private:
     ISystemDialogService& _systemDialogService;

@@ -10,9 +10,12 @@ enum class LostInternetMessage { none = 0, transition = 3, watchAds = 4 };
 // The text key of the dialog's body; none for `none` and unassigned values.
 inline std::optional<std::string_view> LostInternetBodyKey(LostInternetMessage message) {
     switch (message) {
-    case LostInternetMessage::transition: return "InternetLost.Transition";
-    case LostInternetMessage::watchAds: return "InternetLost.Transition.WatchAds";
-    case LostInternetMessage::none: break;
+    case LostInternetMessage::transition:
+        return "InternetLost.Transition";
+    case LostInternetMessage::watchAds:
+        return "InternetLost.Transition.WatchAds";
+    case LostInternetMessage::none:
+        break;
     }
     return std::nullopt;
 }

@@ -27,7 +27,9 @@ double AppTimeCounterService::TotalSessionTimer() const {
     return _totalSessionTimer;
 }
 
-double AppTimeCounterService::LastSessionTimer() const { return _prefs.GetFloat(LastSessionTimerKey, 0.0f); }
+double AppTimeCounterService::LastSessionTimer() const {
+    return _prefs.GetFloat(LastSessionTimerKey, 0.0f);
+}
 
 void AppTimeCounterService::Initialize() {
     const double last = LastSessionTimer();

@@ -15,15 +15,15 @@
 
 using core::DebugService;
 using core::RuntimeEnvironment;
-using core::RuntimePlatform;
 using engine::Color;
+using engine::RuntimePlatform;
 
 namespace {
 
 constexpr RuntimeEnvironment AndroidRelease{RuntimePlatform::Android, false};
 constexpr RuntimeEnvironment AndroidDebug{RuntimePlatform::Android, true};
-constexpr RuntimeEnvironment EditorDebug{RuntimePlatform::LinuxEditor, true};
-constexpr RuntimeEnvironment EditorRelease{RuntimePlatform::OSXEditor, false};
+constexpr RuntimeEnvironment EditorDebug{RuntimePlatform::Editor, true};
+constexpr RuntimeEnvironment EditorRelease{RuntimePlatform::Editor, false};
 
 // A service whose three outputs are recorded.
 struct Recorded {
@@ -32,7 +32,8 @@ struct Recorded {
     engine::Subscription rawSub, logSub;
 
     explicit Recorded(RuntimeEnvironment env, engine::MainThreadDispatcher* dispatcher = nullptr)
-        : service(env, [this](std::string_view line) { platform.emplace_back(line); }, dispatcher) {
+        : service(
+              env, [this](std::string_view line) { platform.emplace_back(line); }, dispatcher) {
         rawSub = service.OnRawLog.Subscribe([this](const std::string& s) { raw.push_back(s); });
         logSub = service.OnLog.Subscribe([this](const std::string& s) { log.push_back(s); });
     }
@@ -48,17 +49,23 @@ struct LogCase {
     std::optional<Color> color;
     std::string expected;
 };
-void PrintTo(const LogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LogCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DebugServiceFormat : public ::testing::TestWithParam<LogCase> {};
 
 TEST_P(DebugServiceFormat, WritesTheLineAndRaisesItWhereTheBuildSays) {
     const LogCase& c = GetParam();
     Recorded r(c.env);
-    if (c.tag && c.color) r.service.Log(*c.tag, c.message, *c.color);
-    else if (c.tag) r.service.Log(*c.tag, c.message);
-    else if (c.color) r.service.Log(c.message, *c.color);
-    else r.service.Log(c.message);
+    if (c.tag && c.color)
+        r.service.Log(*c.tag, c.message, *c.color);
+    else if (c.tag)
+        r.service.Log(*c.tag, c.message);
+    else if (c.color)
+        r.service.Log(c.message, *c.color);
+    else
+        r.service.Log(c.message);
 
     EXPECT_EQ(r.raw, Lines{c.expected});
     // Only debug builds reach the platform log and OnLog; the debug panel (OnRawLog) sees every line.
@@ -76,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"PlainDebug", AndroidDebug, {}, "hello", {}, "hello"},
         LogCase{"TagUpperCased", AndroidDebug, "game", "level started", {}, "GAME: level started"},
         LogCase{"TagMixedCase", AndroidRelease, "Debug_Ads", "loaded", {}, "DEBUG_ADS: loaded"},
-        LogCase{"MessageKeepsItsCase", AndroidRelease, "feedback", "Sent to a@b.c", {}, "FEEDBACK: Sent to a@b.c"},
+        LogCase{"MessageKeepsItsCase",
+                AndroidRelease,
+                "feedback",
+                "Sent to a@b.c",
+                {},
+                "FEEDBACK: Sent to a@b.c"},
         // ASCII rules only: 'i' becomes 'I' (never a dotted capital), the dotless 'ı' and other non-ASCII
         // letters keep their bytes, so no multi-byte sequence is broken.
         LogCase{"TagInvariantDottedI", AndroidRelease, "analytics_id", "x", {}, "ANALYTICS_ID: x"},
@@ -84,10 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"EmptyTag", AndroidRelease, "", "x", {}, ": x"},
         LogCase{"ColorInEditor", EditorDebug, {}, "msg", Orange, "<color=#FF8000>msg</color>"},
         LogCase{"ColorOutsideEditor", AndroidDebug, {}, "msg", Orange, "msg"},
-        LogCase{"TagAndColorInEditor", EditorRelease, "game", "ok", Color{0, 1, 0}, "<color=#00FF00>GAME: ok</color>"},
+        LogCase{"TagAndColorInEditor", EditorRelease, "game", "ok", Color{0, 1, 0},
+                "<color=#00FF00>GAME: ok</color>"},
         LogCase{"TagAndColorOutsideEditor", AndroidRelease, "game", "ok", Color{0, 1, 0}, "GAME: ok"},
-        LogCase{"ColorOutOfRangeClamped", EditorDebug, {}, "m", Color{1.5f, -0.2f, std::nanf("")}, "<color=#FF0000>m</color>"},
-        LogCase{"ColorAlphaIgnored", EditorDebug, {}, "m", Color{0.2f, 0.4f, 0.6f, 0.0f}, "<color=#336699>m</color>"}),
+        LogCase{"ColorOutOfRangeClamped",
+                EditorDebug,
+                {},
+                "m",
+                Color{1.5f, -0.2f, std::nanf("")},
+                "<color=#FF0000>m</color>"},
+        LogCase{"ColorAlphaIgnored",
+                EditorDebug,
+                {},
+                "m",
+                Color{0.2f, 0.4f, 0.6f, 0.0f},
+                "<color=#336699>m</color>"}),
     [](const ::testing::TestParamInfo<LogCase>& info) { return std::string(info.param.name); });
 
 TEST(DebugServiceEngineLog, EngineLinesAreTaggedAndTheOldSinkComesBackOnDispose) {
@@ -122,7 +145,8 @@ TEST(DebugServiceEngineLog, LinesFromAnotherThreadAreRaisedOnTheMainThread) {
     engine::World world;
     Recorded r(AndroidDebug, &world.Dispatcher());
     std::vector<std::thread::id> raisedOn;
-    auto sub = r.service.OnRawLog.Subscribe([&](const std::string&) { raisedOn.push_back(std::this_thread::get_id()); });
+    auto sub = r.service.OnRawLog.Subscribe(
+        [&](const std::string&) { raisedOn.push_back(std::this_thread::get_id()); });
     r.service.CaptureEngineLog();
 
     std::thread worker([] { engine::LogWarning("Reachability", "probe failed"); });
@@ -146,9 +170,8 @@ TEST(DebugServiceInstallerTest, EagerServiceOwnsTheEngineLogForTheContainersLife
     engine::World world;
     {
         engine::Container container(&world);
-        container.Bind<RuntimeEnvironment>().FromFactory([](engine::Container&) {
-            return std::make_unique<RuntimeEnvironment>(AndroidRelease);
-        });
+        container.Bind<RuntimeEnvironment>().FromFactory(
+            [](engine::Container&) { return std::make_unique<RuntimeEnvironment>(AndroidRelease); });
         core::DebugServiceInstaller::Install(container);
         container.Start();
 

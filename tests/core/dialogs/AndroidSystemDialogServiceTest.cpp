@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace core;
+using engine::RuntimePlatform;
 
 namespace {
 
@@ -51,7 +52,9 @@ struct AnswerCase {
     std::vector<int> answers; // button index, or -1 for a cancel
     std::vector<std::string> expected;
 };
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstAnswerWins : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -61,19 +64,21 @@ TEST_P(FirstAnswerWins, LaterAnswersDoNothing) {
     Answers a;
     service.Show(ThreeAnswers(a));
     for (int answer : GetParam().answers) {
-        if (answer < 0) presenter.Cancel(0);
-        else presenter.Press(0, static_cast<std::size_t>(answer));
+        if (answer < 0)
+            presenter.Cancel(0);
+        else
+            presenter.Press(0, static_cast<std::size_t>(answer));
     }
     EXPECT_EQ(a.seen, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FirstAnswerWins,
-    ::testing::Values(AnswerCase{"SameButtonTwice", {0, 0}, {"1"}}, AnswerCase{"ButtonThenCancel", {1, -1}, {"2"}},
-                      AnswerCase{"CancelThenButton", {-1, 0}, {"dismiss"}},
-                      // A button without an action still answers the dialog.
-                      AnswerCase{"EmptyActionThenButton", {2, 0}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, FirstAnswerWins,
+                         ::testing::Values(AnswerCase{"SameButtonTwice", {0, 0}, {"1"}},
+                                           AnswerCase{"ButtonThenCancel", {1, -1}, {"2"}},
+                                           AnswerCase{"CancelThenButton", {-1, 0}, {"dismiss"}},
+                                           // A button without an action still answers the dialog.
+                                           AnswerCase{"EmptyActionThenButton", {2, 0}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class OtherPlatforms : public ::testing::TestWithParam<RuntimePlatform> {};
 
@@ -86,13 +91,16 @@ TEST_P(OtherPlatforms, ShowNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, OtherPlatforms,
-                         ::testing::Values(RuntimePlatform::IPhonePlayer, RuntimePlatform::LinuxEditor,
-                                           RuntimePlatform::WindowsEditor),
+                         ::testing::Values(RuntimePlatform::IPhonePlayer, RuntimePlatform::Editor,
+                                           RuntimePlatform::Linux),
                          [](const auto& info) {
                              switch (info.param) {
-                             case RuntimePlatform::IPhonePlayer: return std::string("IPhonePlayer");
-                             case RuntimePlatform::LinuxEditor: return std::string("LinuxEditor");
-                             default: return std::string("WindowsEditor");
+                             case RuntimePlatform::IPhonePlayer:
+                                 return std::string("IPhonePlayer");
+                             case RuntimePlatform::Editor:
+                                 return std::string("Editor");
+                             default:
+                                 return std::string("Linux");
                              }
                          });
 

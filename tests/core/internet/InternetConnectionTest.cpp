@@ -1,11 +1,11 @@
+#include "core/internet/InternetConnection.h"
 #include "core/dialogs/AndroidSystemDialogService.h"
 #include "core/dialogs/RecordingAlertDialogPresenter.h"
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/SystemDialogInstaller.h"
 #include "core/internet/EditorInternetConnection.h"
-#include "core/internet/FixedInternetReachability.h"
-#include "core/internet/InternetConnection.h"
 #include "engine/Container.h"
+#include "engine/device/Reachability.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +24,12 @@ namespace {
 
 // The real dialog service over a recording presenter: what reaches the screen is what is checked.
 struct InternetFixture : ::testing::Test {
-    FixedInternetReachability reachability;
+    engine::Reachability reachability; // never started: only its test override answers
     RecordingAlertDialogPresenter presenter;
-    AndroidSystemDialogService dialogs{{RuntimePlatform::Android, false}, &presenter};
+    AndroidSystemDialogService dialogs{{engine::RuntimePlatform::Android, false}, &presenter};
     std::vector<std::string> seen;
+
+    InternetFixture() { reachability.SetOverride(true); }
 
     std::function<void()> Note(std::string what) {
         return [this, what] { seen.push_back(what + "@" + std::to_string(presenter.Shown().size())); };
@@ -41,13 +43,15 @@ struct CheckCase {
     std::vector<std::string> expected; // action@dialogs shown when it ran
     std::optional<std::string> body;   // the dialog's body, when one shows
 };
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct CheckConnection : InternetFixture, ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CheckConnection, RunsOneActionAndShowsTheDialogOnlyWhenItHasAText) {
     const CheckCase& c = GetParam();
-    reachability.SetReachable(c.reachable);
+    reachability.SetOverride(c.reachable);
     InternetConnection connection(reachability, dialogs);
     connection.CheckConnection(Note("success"), Note("fail"), c.message);
 
@@ -66,9 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CheckConnection,
     ::testing::Values(
         CheckCase{"Online", true, LostInternetMessage::transition, {"success@0"}, {}},
-        CheckCase{"OfflineTransition", false, LostInternetMessage::transition, {"fail@0"},
+        CheckCase{"OfflineTransition",
+                  false,
+                  LostInternetMessage::transition,
+                  {"fail@0"},
                   "No internet connection. Please check your connection and try again."},
-        CheckCase{"OfflineWatchAds", false, LostInternetMessage::watchAds, {"fail@0"},
+        CheckCase{"OfflineWatchAds",
+                  false,
+                  LostInternetMessage::watchAds,
+                  {"fail@0"},
                   "No internet connection. Connect to the internet to watch the video."},
         CheckCase{"OfflineNone", false, LostInternetMessage::none, {"fail@0"}, {}},
         CheckCase{"OfflineUnassignedValue", false, static_cast<LostInternetMessage>(1), {"fail@0"}, {}}),
@@ -77,10 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InternetFixture, TheTextsAreLocalizedButTheButtonSaysOkInEveryLanguage) {
     const std::map<std::string, std::string, std::less<>> german = {
         {"Common.Allert.Attention", "Achtung"}, {"InternetLost.Transition.WatchAds", "Keine Verbindung"}};
-    InternetConnection connection(reachability, dialogs, [&](std::string_view key) -> std::optional<std::string> {
-        if (auto it = german.find(key); it != german.end()) return it->second;
-        return std::nullopt;
-    });
+    InternetConnection connection(reachability, dialogs,
+                                  [&](std::string_view key) -> std::optional<std::string> {
+                                      if (auto it = german.find(key); it != german.end()) return it->second;
+                                      return std::nullopt;
+                                  });
     connection.ShowLostInternetMessage(LostInternetMessage::watchAds, nullptr);
     connection.ShowLostInternetMessage(LostInternetMessage::transition, nullptr);
 
@@ -109,7 +120,8 @@ TEST_F(InternetFixture, TheButtonAndTheCancelEachCloseTheDialogOnce) {
 }
 
 struct EditorFixture : InternetFixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("editor-net-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("editor-net-" + std::to_string(::getpid()));
     std::unique_ptr<engine::PreferenceStore> prefs;
     void SetUp() override {
         std::filesystem::remove_all(dir);
@@ -124,9 +136,9 @@ struct EditorFixture : InternetFixture {
 TEST_F(EditorFixture, TheCheckerPreferencePlaysAMissingConnection) {
     EditorInternetConnection connection(reachability, dialogs, *prefs);
     EXPECT_TRUE(connection.IsInternetExists());
-    reachability.SetReachable(false);
+    reachability.SetOverride(false);
     EXPECT_FALSE(connection.IsInternetExists());
-    reachability.SetReachable(true);
+    reachability.SetOverride(true);
     prefs->SetInt(EditorInternetConnection::CheckerKey, 7);
     EXPECT_FALSE(connection.IsInternetExists());
 
@@ -148,11 +160,12 @@ TEST_F(EditorFixture, OnlyTheButtonClosesItsDialog) {
 }
 
 TEST(InternetConnectionInstallerTest, BindsTheConnectionOverTheBoundReachabilityAndDialogs) {
-    FixedInternetReachability offline(false);
+    engine::Reachability offline;
+    offline.SetOverride(false);
     RecordingAlertDialogPresenter presenter;
     engine::Container container;
     container.Bind<IAlertDialogPresenter>().FromInstance(presenter);
-    container.Bind<IInternetReachability>().FromInstance(offline);
+    container.Bind<engine::Reachability>().FromInstance(offline);
     SystemDialogInstaller::Install(container);
     InternetConnectionInstaller<InternetConnection>::Install(container);
     container.Start();
@@ -161,15 +174,6 @@ TEST(InternetConnectionInstallerTest, BindsTheConnectionOverTheBoundReachability
     EXPECT_FALSE(connection.IsInternetExists());
     connection.CheckConnection(nullptr, nullptr, LostInternetMessage::transition);
     EXPECT_EQ(presenter.Shown().size(), 1u);
-    container.Dispose();
-}
-
-TEST(InternetConnectionInstallerTest, WithoutADeviceCheckTheConnectionCountsAsPresent) {
-    engine::Container container;
-    SystemDialogInstaller::Install(container);
-    InternetConnectionInstaller<InternetConnection>::Install(container);
-    container.Start();
-    EXPECT_TRUE(container.Resolve<IInternetConnection>().IsInternetExists());
     container.Dispose();
 }
 

@@ -1,5 +1,5 @@
-#include "core/install/AppTimeCounterInstaller.h"
 #include "core/time/AppTimeCounterService.h"
+#include "core/install/AppTimeCounterInstaller.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -60,12 +60,14 @@ struct SessionFixture : ::testing::Test {
     }
 
     void Make() {
-        service = &world.CreatePersistentObject("AppTimeCounterService").AddComponent<AppTimeCounterService>(*prefs, &clock);
+        service = &world.CreatePersistentObject("AppTimeCounterService")
+                       .AddComponent<AppTimeCounterService>(*prefs, &clock);
         sub = service->OnSessionInterrupt.Subscribe([this](float minutes) { interrupts.push_back(minutes); });
         service->Initialize();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(Frame);
+        for (int i = 0; i < n; ++i)
+            world.Step(Frame);
     }
     void GoAway(std::chrono::duration<double> away, int framesWhileAway = 0) {
         world.SetPaused(true);
@@ -80,7 +82,9 @@ struct AbsenceCase {
     double awaySeconds;
     bool interrupts;
 };
-void PrintTo(const AbsenceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AbsenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct SessionAbsence : SessionFixture, ::testing::WithParamInterface<AbsenceCase> {};
 
@@ -97,21 +101,21 @@ TEST_P(SessionAbsence, OnlyALongAbsenceEndsTheSession) {
         EXPECT_EQ(service->CurrentSessionTimer(), 0.0);
     } else {
         EXPECT_TRUE(interrupts.empty());
-        EXPECT_NEAR(service->CurrentSessionTimer(), 10.0, 1e-6) << "frames while away are not foreground time";
+        EXPECT_NEAR(service->CurrentSessionTimer(), 10.0, 1e-6)
+            << "frames while away are not foreground time";
     }
     Frames(60);
     EXPECT_NEAR(service->CurrentSessionTimer(), c.interrupts ? 1.0 : 11.0, 1e-6);
     EXPECT_NEAR(service->TotalSessionTimer(), 11.0, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Away, SessionAbsence,
-                         ::testing::Values(AbsenceCase{"Away119s", 119, false}, AbsenceCase{"Away120s", 120, false},
-                                           AbsenceCase{"Away121s", 121, true},
-                                           AbsenceCase{"AwayThreeDays", 3 * 86400, true},
-                                           // The clock set back by the user: the size of the jump counts.
-                                           AbsenceCase{"ClockBack121s", -121, true},
-                                           AbsenceCase{"ClockBack60s", -60, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Away, SessionAbsence,
+    ::testing::Values(AbsenceCase{"Away119s", 119, false}, AbsenceCase{"Away120s", 120, false},
+                      AbsenceCase{"Away121s", 121, true}, AbsenceCase{"AwayThreeDays", 3 * 86400, true},
+                      // The clock set back by the user: the size of the jump counts.
+                      AbsenceCase{"ClockBack121s", -121, true}, AbsenceCase{"ClockBack60s", -60, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionFixture, AResumeWithoutAPauseOfThisRunCountsAsALongAbsence) {
     world.SetPaused(true);
@@ -134,7 +138,9 @@ struct StartCase {
     float storedLast;
     bool interrupts;
 };
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 struct SessionStart : SessionFixture, ::testing::WithParamInterface<StartCase> {};
 
@@ -150,7 +156,8 @@ TEST_P(SessionStart, ReportsTheStoredLastSessionWhenItLastedOverASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SessionStart,
-                         ::testing::Values(StartCase{"FirstRun", 0.0f, false}, StartCase{"OneSecond", 1.0f, false},
+                         ::testing::Values(StartCase{"FirstRun", 0.0f, false},
+                                           StartCase{"OneSecond", 1.0f, false},
                                            StartCase{"OneAndAHalfSeconds", 1.5f, true},
                                            StartCase{"NinetySeconds", 90.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -165,7 +172,8 @@ TEST_F(SessionFixture, TheLastSessionSurvivesARestart) {
     prefs = std::make_unique<engine::PreferenceStore>(dir / "prefs.db");
     EXPECT_NEAR(prefs->GetFloat(AppTimeCounterService::TotalSessionTimerKey, 0), 3.0f, 1e-3);
     engine::World next;
-    auto& again = next.CreatePersistentObject("AppTimeCounterService").AddComponent<AppTimeCounterService>(*prefs, &clock);
+    auto& again = next.CreatePersistentObject("AppTimeCounterService")
+                      .AddComponent<AppTimeCounterService>(*prefs, &clock);
     std::vector<float> seen;
     auto s = again.OnSessionInterrupt.Subscribe([&](float m) { seen.push_back(m); });
     again.Initialize();
@@ -207,7 +215,8 @@ TEST_F(SessionFixture, TheInstallerMakesItOnAPersistentObjectAndInitializesIt) {
     auto& made = container.Resolve<AppTimeCounterService>();
     EXPECT_EQ(&made, container.TryResolve<AppTimeCounterService>());
     bool persistent = false;
-    for (auto& root : world.PersistentRoots()) persistent |= root.get() == &made.Owner();
+    for (auto& root : world.PersistentRoots())
+        persistent |= root.get() == &made.Owner();
     EXPECT_TRUE(persistent);
     Frames(60);
     EXPECT_NEAR(made.CurrentSessionTimer(), 1.0, 1e-6);

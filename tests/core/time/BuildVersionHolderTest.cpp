@@ -22,7 +22,9 @@ struct VersionFixture : ::testing::Test {
         std::filesystem::create_directories(root / "Configs");
     }
     void TearDown() override { std::filesystem::remove_all(root); }
-    void Write(const std::string& text) { std::ofstream(root / "Configs" / "Version.txt", std::ios::binary) << text; }
+    void Write(const std::string& text) {
+        std::ofstream(root / "Configs" / "Version.txt", std::ios::binary) << text;
+    }
 };
 
 TEST_F(VersionFixture, AMissingVersionIsEmptyAndLookedUpAgain) {
