@@ -17,6 +17,9 @@ build-test: deps
 
 test: build-test
 	ctest --preset debug-asan
+	cmake --preset debug-tsan
+	cmake --build --preset debug-tsan --target thread-tests
+	ctest --preset debug-tsan -L threads
 
 bench: build-release
 	@scripts/bench build/release

@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include "app/AppOptions.h"
+#include "app/Game.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParsedArgs parsed = app::ParseArgs(args);
+    if (parsed.showHelp) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.errors.empty()) {
+        for (auto& e : parsed.errors) std::fprintf(stderr, "murrel-train: %s\n", e.c_str());
+        std::fputs(app::Usage().c_str(), stderr);
+        return 2;
+    }
+    app::Game game(parsed.options);
+    if (!game.Start()) return 1;
+    return game.Run();
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include "app/GlobalInstaller.h"
+#include "engine/Container.h"
+#include "engine/Engine.h"
+
+#include <memory>
+
+namespace app {
+
+// The whole app: the engine, the application container filled by the composition root, and the scenes.
+class Game {
+public:
+    explicit Game(engine::EngineOptions options, GlobalTemplates templates = {});
+    ~Game();
+
+    // Starts the engine, fills and starts the application container and asks for the first scene.
+    bool Start();
+    bool RunFrame() { return _engine.RunFrame(); }
+    int Run() { return _engine.Run(); }
+
+    engine::Engine& GetEngine() { return _engine; }
+    engine::World& GetWorld() { return _engine.GetWorld(); }
+    engine::Container& GetContainer() { return *_container; }
+
+private:
+    void StopServices();
+
+    engine::Engine _engine;
+    GlobalTemplates _templates;
+    std::unique_ptr<engine::Container> _container;
+    engine::Subscription _stopping;
+    bool _servicesStopped = false;
+};
+
+} // namespace app

@@ -1,0 +1,51 @@
+#include "app/GlobalInstaller.h"
+
+#include "app/CommonSubmoduleInstaller.h"
+#include "core/install/LevelChangerInstaller.h"
+
+namespace app {
+
+void GlobalInstaller::InstallBindings() {
+    InstallCommonBindings();
+    _engine.SetAntiAliasing(2);
+}
+
+void GlobalInstaller::InstallCommonBindings() {
+    InstallCommon();          // 1 common services, 2 internet connection
+    InstallLevelChanger();    // 3
+    InstallPopups();          // 4
+    InstallSounds();          // 5
+    InstallLocalization();    // 6
+    InstallContentService();  // 7
+    InstallAdvertisment();    // 8 advert front end, then the monetization SDK
+    InstallPushNotifications(); // 9
+    InstallFeedback();        // 10
+    InstallRate();            // 11
+    InstallAnalytics();       // 12
+    InstallParentalControl(); // 13
+    InstallDebugPanel();      // 14
+    InstallGameplay();        // 15
+}
+
+void GlobalInstaller::InstallCommon() {
+    CommonSubmoduleInstaller::Install(_container, _engine);
+    // The internet-connection service binds here.
+}
+
+void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Install(_container, _templates.loadscreen); }
+
+// The steps below are filled as their services land; the order above is fixed.
+void GlobalInstaller::InstallPopups() {}
+void GlobalInstaller::InstallSounds() {}
+void GlobalInstaller::InstallLocalization() {}
+void GlobalInstaller::InstallContentService() {}
+void GlobalInstaller::InstallAdvertisment() {}
+void GlobalInstaller::InstallPushNotifications() {}
+void GlobalInstaller::InstallFeedback() {}
+void GlobalInstaller::InstallRate() {}
+void GlobalInstaller::InstallAnalytics() {}
+void GlobalInstaller::InstallParentalControl() {}
+void GlobalInstaller::InstallDebugPanel() {}
+void GlobalInstaller::InstallGameplay() {}
+
+} // namespace app

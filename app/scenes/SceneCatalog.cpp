@@ -1,0 +1,51 @@
+#include "app/scenes/SceneCatalog.h"
+
+#include "app/scenes/StartupPlaceholder.h"
+#include "core/scenes/LevelId.h"
+#include "core/scenes/LoadscreenTemplate.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+
+namespace app {
+namespace {
+
+engine::Color SceneColour(core::LevelId id) {
+    switch (id) {
+    case core::LevelId::Logo: return {1.0f, 1.0f, 1.0f};
+    case core::LevelId::MainMenu: return {0.53f, 0.81f, 0.92f};
+    case core::LevelId::Painting: return {0.98f, 0.85f, 0.55f};
+    case core::LevelId::Rinkle: return {0.62f, 0.86f, 0.55f};
+    case core::LevelId::SelectRight: return {0.96f, 0.70f, 0.72f};
+    case core::LevelId::HiddenObject: return {0.74f, 0.68f, 0.90f};
+    case core::LevelId::Familiarization: return {0.99f, 0.93f, 0.62f};
+    case core::LevelId::Practice: return {0.67f, 0.88f, 0.86f};
+    }
+    return engine::Color::White();
+}
+
+void AddMainCamera(engine::World& world, engine::Color background) {
+    engine::GameObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetBackgroundColor(background);
+}
+
+} // namespace
+
+void RegisterScenes(engine::World& world) {
+    for (core::LevelId id : core::AllLevelIds) {
+        world.RegisterScene(std::string(core::LevelName(id)), [id, &world](engine::Scene&, engine::Container& c) {
+            AddMainCamera(world, SceneColour(id));
+            if (id == core::LevelId::Logo)
+                world.CreateObject("StartupLoader").AddComponent<StartupPlaceholder>(c.Resolve<core::LevelChanger>());
+        });
+    }
+}
+
+void RegisterTemplates(engine::World& world) { core::RegisterLoadscreenTemplate(world); }
+
+} // namespace app

@@ -1,0 +1,97 @@
+#include "engine/device/DeviceServices.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <ctime>
+
+#ifndef GAME_VERSION
+#define GAME_VERSION "0.0.0"
+#endif
+#ifndef GAME_APP_ID
+#define GAME_APP_ID ""
+#endif
+
+namespace engine {
+
+DeviceServices::DeviceServices()
+    : _screen(ReadScreen(nullptr)), _appId(GAME_APP_ID), _appVersion(GAME_VERSION),
+      _start(std::chrono::steady_clock::now()) {}
+
+void DeviceServices::SetWindow(SDL_Window* window) {
+    _window = window;
+    Update();
+}
+
+void DeviceServices::Update() {
+    _screen = ReadScreen(_window);
+}
+
+ScreenInfo DeviceServices::ReadScreen(SDL_Window* window) {
+    ScreenInfo screen = DefaultScreen;
+    int display = -1;
+    int width = 0, height = 0;
+    if (window) {
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+        display = SDL_GetWindowDisplayIndex(window);
+    } else if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumVideoDisplays() > 0) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+            display = 0;
+        }
+    }
+    if (width > 0 && height > 0) {
+        screen.width = width;
+        screen.height = height;
+    }
+    float dpi = 0;
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && std::isfinite(dpi) &&
+        dpi > 0)
+        screen.dpi = dpi;
+    return screen;
+}
+
+SDL_Rect DeviceServices::SafeArea() const {
+    if (_safeAreaOverride) return *_safeAreaOverride;
+    return {0, 0, ScreenWidth(), ScreenHeight()};
+}
+
+bool DeviceServices::IsDebugBuild() {
+#ifdef GAME_DEBUG_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+LocalDateTime DeviceServices::ToLocal(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    const auto milliseconds = duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+    const std::time_t seconds =
+        static_cast<std::time_t>(std::floor(static_cast<double>(milliseconds) / 1000.0));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    LocalDateTime out;
+    out.year = local.tm_year + 1900;
+    out.month = local.tm_mon + 1;
+    out.day = local.tm_mday;
+    out.hour = local.tm_hour;
+    out.minute = local.tm_min;
+    out.second = local.tm_sec;
+    out.millisecond = static_cast<int>(milliseconds - static_cast<long long>(seconds) * 1000);
+    out.utcOffsetSeconds = static_cast<int>(local.tm_gmtoff);
+    out.unixMilliseconds = milliseconds;
+    return out;
+}
+
+LocalDateTime DeviceServices::LocalNow() const {
+    return ToLocal(std::chrono::system_clock::now());
+}
+
+double DeviceServices::MonotonicSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+} // namespace engine

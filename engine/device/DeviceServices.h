@@ -1,0 +1,88 @@
+#pragma once
+#include "engine/device/UrlOpener.h"
+
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_video.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The platform the game behaves as. The desktop build follows the Android branches unless told otherwise.
+enum class RuntimePlatform { Android, IPhonePlayer, Editor, Linux };
+enum class ScreenOrientation { Portrait, Landscape };
+
+struct ScreenInfo {
+    int width = 1280; // pixels
+    int height = 720;
+    float dpi = 96.0f;
+};
+
+struct LocalDateTime {
+    int year = 1970, month = 1, day = 1; // month 1..12
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    int utcOffsetSeconds = 0; // local time minus UTC
+    std::int64_t unixMilliseconds = 0;
+};
+
+// What the game asks of the device: screen, safe area, app identity, build kind, platform, links, clocks.
+// Main thread; Update() once a frame re-reads the screen, so a resized window shows up on the next frame.
+class DeviceServices {
+public:
+    static constexpr ScreenInfo DefaultScreen{};
+
+    DeviceServices();
+
+    // The game's window, or null for none; the screen is read again at once.
+    void SetWindow(SDL_Window* window);
+    void Update();
+
+    // The window's size in pixels; without a window the desktop's; without a display 1280 x 720 at 96 dpi.
+    // Never zero, never NaN.
+    int ScreenWidth() const { return Screen().width; }
+    int ScreenHeight() const { return Screen().height; }
+    float Dpi() const { return Screen().dpi; }
+    ScreenInfo Screen() const { return _screenOverride ? *_screenOverride : _screen; }
+    void SetScreenOverride(std::optional<ScreenInfo> screen) { _screenOverride = screen; }
+    ScreenOrientation Orientation() const {
+        return ScreenWidth() >= ScreenHeight() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    }
+    // The part of the screen free of notches and rounded corners: the whole window on desktop.
+    SDL_Rect SafeArea() const;
+    void SetSafeAreaOverride(std::optional<SDL_Rect> area) { _safeAreaOverride = area; }
+
+    const std::string& AppId() const { return _appId; }
+    void SetAppId(std::string id) { _appId = std::move(id); }
+    const std::string& AppVersion() const { return _appVersion; } // GAME_VERSION unless set
+    void SetAppVersion(std::string version) { _appVersion = std::move(version); }
+    static bool IsDebugBuild(); // built with GAME_DEBUG_BUILD
+
+    RuntimePlatform Platform() const { return _platform; }
+    void SetPlatform(RuntimePlatform platform) { _platform = platform; }
+
+    UrlOpener& Urls() { return _urls; }
+    bool OpenUrl(std::string_view url) { return _urls.Open(url); }
+
+    LocalDateTime LocalNow() const;
+    static LocalDateTime ToLocal(std::chrono::system_clock::time_point time);
+    // Seconds since these services were made; never goes back.
+    double MonotonicSeconds() const;
+
+private:
+    static ScreenInfo ReadScreen(SDL_Window* window);
+
+    SDL_Window* _window = nullptr;
+    ScreenInfo _screen;
+    std::optional<ScreenInfo> _screenOverride;
+    std::optional<SDL_Rect> _safeAreaOverride;
+    std::string _appId;
+    std::string _appVersion;
+    RuntimePlatform _platform = RuntimePlatform::Android;
+    UrlOpener _urls;
+    std::chrono::steady_clock::time_point _start;
+};
+
+} // namespace engine

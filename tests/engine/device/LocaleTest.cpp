@@ -1,0 +1,106 @@
+#include "engine/device/Locale.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+using engine::Locale;
+using engine::LocaleInfo;
+
+TEST(Locale, ParsesLocaleNames) {
+    const struct {
+        const char* name;
+        const char* language;
+        const char* region;
+    } Cases[] = {
+        {"pt_BR.UTF-8", "pt", "BR"},
+        {"en_US", "en", "US"},
+        {"de", "de", ""},
+        {"fr-CA", "fr", "CA"},
+        {"es_us", "es", "US"},
+        {"sr_RS@latin", "sr", "RS"},
+        {"ZH_tw.Big5", "zh", "TW"},
+        {"zh-Hant-HK", "zh", "HK"},
+        {"zh_Hans", "zh", ""},
+        {"es-419", "es", ""},
+        {"C", "en", ""},
+        {"POSIX", "en", ""},
+        {"C.UTF-8", "en", ""},
+        {"fil_PH", "fil", "PH"},
+        {"uk_UA:ru", "uk", "UA"},
+    };
+    for (const auto& c : Cases) {
+        const auto parsed = Locale::Parse(c.name);
+        ASSERT_TRUE(parsed) << c.name;
+        EXPECT_EQ(parsed->language, c.language) << c.name;
+        EXPECT_EQ(parsed->region, c.region) << c.name;
+    }
+    for (const char* bad : {"", "_BR", "x", "toolong_US", "12_34"})
+        EXPECT_FALSE(Locale::Parse(bad)) << bad;
+    EXPECT_EQ((LocaleInfo{"pt", "BR"}).Identifier(), "pt_BR");
+    EXPECT_EQ((LocaleInfo{"de", ""}).Identifier(), "de");
+}
+
+Locale::Sources Fake(std::vector<LocaleInfo> preferred, std::map<std::string, std::string> environment) {
+    Locale::Sources sources;
+    sources.preferred = [preferred] { return preferred; };
+    sources.environment = [environment](const char* name) -> std::optional<std::string> {
+        const auto found = environment.find(name);
+        if (found == environment.end()) return std::nullopt;
+        return found->second;
+    };
+    return sources;
+}
+
+TEST(Locale, DetectsFromSdlThenTheEnvironment) {
+    const struct {
+        const char* name;
+        std::vector<LocaleInfo> preferred;
+        std::map<std::string, std::string> environment;
+        LocaleInfo expected;
+    } Cases[] = {
+        {"SDL first", {{"uk", "UA"}, {"ru", ""}}, {{"LANG", "de_DE.UTF-8"}}, {"uk", "UA"}},
+        {"LC_ALL over the rest",
+         {},
+         {{"LC_ALL", "es_MX"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}},
+         {"es", "MX"}},
+        {"LC_MESSAGES over LANG", {}, {{"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}}, {"fr", "FR"}},
+        {"LANG", {}, {{"LANG", "he_IL.UTF-8"}}, {"he", "IL"}},
+        {"unreadable value skipped", {}, {{"LC_ALL", "???"}, {"LANG", "ko_KR"}}, {"ko", "KR"}},
+        {"C is English", {}, {{"LANG", "C.UTF-8"}}, {"en", ""}},
+        {"nothing at all", {}, {}, {"en", ""}},
+    };
+    for (const auto& c : Cases) {
+        Locale locale(Fake(c.preferred, c.environment));
+        EXPECT_EQ(locale.Current(), c.expected) << c.name;
+    }
+}
+
+TEST(Locale, OverrideWinsAndDetectionIsKept) {
+    int calls = 0;
+    Locale::Sources sources = Fake({{"ja", "JP"}}, {});
+    sources.preferred = [&calls] {
+        ++calls;
+        return std::vector<LocaleInfo>{{"ja", "JP"}};
+    };
+    Locale locale(sources);
+    EXPECT_EQ(locale.Identifier(), "ja_JP");
+    EXPECT_EQ(locale.Language(), "ja");
+    EXPECT_EQ(calls, 1);
+    locale.SetOverride(LocaleInfo{"ar", "SA"});
+    EXPECT_EQ(locale.Identifier(), "ar_SA");
+    locale.SetOverride(std::nullopt);
+    EXPECT_EQ(locale.Region(), "JP");
+    locale.Refresh();
+    locale.Current();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(Locale, SystemSourcesAnswerSomething) {
+    Locale locale;
+    const LocaleInfo current = locale.Current();
+    EXPECT_GE(current.language.size(), 2u);
+}
+
+} // namespace
