@@ -40,8 +40,10 @@ bool IsUtf8(std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t length;
         unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (c < 0x80) length = 1;
-        else if (c >= 0xC2 && c <= 0xDF) length = 2;
+        if (c < 0x80)
+            length = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            length = 2;
         else if (c >= 0xE0 && c <= 0xEF) {
             length = 3;
             if (c == 0xE0) low = 0xA0;
@@ -50,7 +52,8 @@ bool IsUtf8(std::string_view text) {
             length = 4;
             if (c == 0xF0) low = 0x90;
             if (c == 0xF4) high = 0x8F;
-        } else return false;
+        } else
+            return false;
         if (i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto b = static_cast<unsigned char>(text[i + k]);
@@ -61,7 +64,9 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-std::string Quote(std::string_view path) { return "\"" + std::string(path) + "\""; }
+std::string Quote(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
 
 } // namespace
 
@@ -72,13 +77,22 @@ void FileManager::Configure(std::filesystem::path persistentDataFolder, const en
     state.configured = true;
 }
 
-void FileManager::Reset() { State() = Configuration{}; }
+void FileManager::Reset() {
+    State() = Configuration{};
+}
 
-bool FileManager::IsConfigured() { return State().configured; }
+bool FileManager::IsConfigured() {
+    return State().configured;
+}
 
 FileStatus FileManager::Fail(FileError error, std::string message) {
     engine::LogWarning(Tag, message);
     return FileStatus::Fail(error, std::move(message));
+}
+
+FileStatus FileManager::Mismatch(std::string_view kind, std::string_view path, std::string_view detail) {
+    return Fail(FileError::TypeMismatch, "the " + std::string(kind) + " " + Quote(path) +
+                                             " does not fit its type: " + std::string(detail));
 }
 
 std::filesystem::path FileManager::CacheFolderPath() {
@@ -93,7 +107,8 @@ std::filesystem::path FileManager::CacheFolderPath() {
 
 FileResult<std::filesystem::path> FileManager::Resolve(std::string_view path) {
     using Result = FileResult<std::filesystem::path>;
-    if (!IsConfigured()) return Result(Fail(FileError::NotConfigured, "not configured, cannot reach " + Quote(path)));
+    if (!IsConfigured())
+        return Result(Fail(FileError::NotConfigured, "not configured, cannot reach " + Quote(path)));
     if (!IsSafeRelative(path))
         return Result(Fail(FileError::RefusedPath, "refused path outside the cache folder: " + Quote(path)));
     return Result(CacheFolderPath() / std::filesystem::path(path));
@@ -111,7 +126,8 @@ FileStatus FileManager::DeleteFile(std::string_view path) {
     if (!file.Ok()) return file;
     std::error_code ec;
     std::filesystem::remove(file.value, ec);
-    if (ec) return Fail(FileError::DeleteFailed, "cannot delete " + file.value.string() + ": " + ec.message());
+    if (ec)
+        return Fail(FileError::DeleteFailed, "cannot delete " + file.value.string() + ": " + ec.message());
     return {};
 }
 
@@ -156,14 +172,16 @@ FileResult<std::string> FileManager::Load(std::string_view path) {
     if (!text)
         return Result(Fail(FileError::NotBase64, "the file " + Quote(path) + " is not Base64 (" +
                                                      std::to_string(raw->size()) + " bytes)"));
-    if (!IsUtf8(*text)) return Result(Fail(FileError::NotUtf8, "the file " + Quote(path) + " is not UTF-8 text"));
+    if (!IsUtf8(*text))
+        return Result(Fail(FileError::NotUtf8, "the file " + Quote(path) + " is not UTF-8 text"));
     return Result(std::move(*text));
 }
 
 FileStatus FileManager::Save(std::string_view path, std::string_view text) {
     const auto file = Resolve(path);
     if (!file.Ok()) return file;
-    if (!IsUtf8(text)) return Fail(FileError::WriteFailed, "refused to write non-UTF-8 text to " + Quote(path));
+    if (!IsUtf8(text))
+        return Fail(FileError::WriteFailed, "refused to write non-UTF-8 text to " + Quote(path));
     if (!engine::WriteFileAtomic(file.value, Base64Encode(text))) // logs its failure
         return FileStatus::Fail(FileError::WriteFailed, "cannot write " + file.value.string());
     return {};
@@ -181,7 +199,8 @@ FileResult<std::optional<std::string>> FileManager::LoadResourceText(std::string
     using Result = FileResult<std::optional<std::string>>;
     const auto& state = State();
     if (!state.configured)
-        return Result(Fail(FileError::NotConfigured, "not configured, cannot load resource " + Quote(resourcePath)));
+        return Result(
+            Fail(FileError::NotConfigured, "not configured, cannot load resource " + Quote(resourcePath)));
     if (!state.resources) {
         engine::LogWarning(Tag, "no resources configured, resource " + Quote(resourcePath) + " not found");
         return {};
@@ -195,7 +214,8 @@ FileResult<nlohmann::json> FileManager::ParseJson(std::string_view text, std::st
         return FileResult<nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& e) {
         return FileResult<nlohmann::json>(
-            Fail(FileError::InvalidJson, "the " + std::string(kind) + " " + Quote(path) + " is not JSON: " + e.what()));
+            Fail(FileError::InvalidJson,
+                 "the " + std::string(kind) + " " + Quote(path) + " is not JSON: " + e.what()));
     }
 }
 

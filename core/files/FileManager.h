@@ -75,8 +75,8 @@ public:
     // Writes `data` as indented JSON. A text goes through Save(path, text); to store a JSON string document
     // call Save(path, nlohmann::json(text).dump()).
     template <class T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static FileStatus Save(std::string_view path, const T& data) {
+    requires(!std::is_convertible_v<const T&, std::string_view>) static FileStatus
+        Save(std::string_view path, const T& data) {
         std::string json;
         if (auto status = WriteDocument(data, path, json); !status.Ok()) return status;
         return Save(path, json);
@@ -99,8 +99,10 @@ public:
 private:
     static FileResult<std::filesystem::path> Resolve(std::string_view path); // logs a refusal
     static FileResult<std::optional<std::string>> LoadResourceText(std::string_view resourcePath);
-    static FileResult<nlohmann::json> ParseJson(std::string_view text, std::string_view kind, std::string_view path);
+    static FileResult<nlohmann::json> ParseJson(std::string_view text, std::string_view kind,
+                                                std::string_view path);
     static FileStatus Fail(FileError error, std::string message); // logs
+    static FileStatus Mismatch(std::string_view kind, std::string_view path, std::string_view detail);
 
     template <class T>
     static FileResult<std::optional<T>> ParseDocument(std::string_view text, std::string_view kind,
@@ -112,24 +114,22 @@ private:
         try {
             ReadValue(json.value, value);
         } catch (const JsonMismatch& e) {
-            return FileResult<std::optional<T>>(Fail(FileError::TypeMismatch, "the " + std::string(kind) + " " +
-                                                                                  std::string(path) + " does not fit its type, " +
-                                                                                  e.Describe()));
+            return FileResult<std::optional<T>>(Mismatch(kind, path, e.Describe()));
         } catch (const std::exception& e) {
-            return FileResult<std::optional<T>>(
-                Fail(FileError::TypeMismatch,
-                     "the " + std::string(kind) + " " + std::string(path) + " does not fit its type: " + e.what()));
+            return FileResult<std::optional<T>>(Mismatch(kind, path, e.what()));
         }
         return FileResult<std::optional<T>>(std::optional<T>(std::move(value)));
     }
 
-    template <class T> static FileStatus WriteDocument(const T& data, std::string_view path, std::string& out) {
+    template <class T>
+    static FileStatus WriteDocument(const T& data, std::string_view path, std::string& out) {
         try {
             nlohmann::json json;
             WriteValue(json, data);
             out = json.dump(2);
         } catch (const std::exception& e) {
-            return Fail(FileError::TypeMismatch, "cannot write " + std::string(path) + " as JSON: " + e.what());
+            return Fail(FileError::TypeMismatch,
+                        "cannot write " + std::string(path) + " as JSON: " + e.what());
         }
         return {};
     }

@@ -19,12 +19,10 @@ SerializedPrefsFloat::SerializedPrefsFloat(engine::PreferenceStore& store, std::
     : SerializedPrefsValue(store, std::move(prefsName), defaultValue, std::move(isValid)) {}
 
 float SerializedPrefsFloat::GetValue() const {
-    const float stored = _store.GetFloat(_prefsName, _defaultValue);
-    const float otherDefault = _defaultValue == 0.0f ? 1.0f : 0.0f;
-    if (stored == _defaultValue && HoldsOtherType(_store.GetFloat(_prefsName, otherDefault) == stored))
-        return Unusable("the stored value is not a number");
-    if (!std::isfinite(stored)) return Unusable("the stored value " + Shown(stored) + " is not finite");
-    return Checked(stored, Shown(stored));
+    const auto stored = StoredFloat(_defaultValue);
+    if (!stored) return Unusable("the stored value is not a number");
+    if (!std::isfinite(*stored)) return Unusable("the stored value " + Shown(*stored) + " is not finite");
+    return Checked(*stored, Shown(*stored));
 }
 
 void SerializedPrefsFloat::SetValue(float value) {

@@ -2,17 +2,14 @@
 
 namespace core {
 
-SerializedPrefsInt::SerializedPrefsInt(engine::PreferenceStore& store, std::string prefsName, int defaultValue,
-                                       Validator isValid)
+SerializedPrefsInt::SerializedPrefsInt(engine::PreferenceStore& store, std::string prefsName,
+                                       int defaultValue, Validator isValid)
     : SerializedPrefsValue(store, std::move(prefsName), defaultValue, std::move(isValid)) {}
 
 int SerializedPrefsInt::GetValue() const {
-    const int stored = _store.GetInt(_prefsName, _defaultValue);
-    // Asking again with another default tells a stored integer from the quiet default of a foreign type.
-    const int otherDefault = _defaultValue == 0 ? 1 : 0;
-    if (stored == _defaultValue && HoldsOtherType(_store.GetInt(_prefsName, otherDefault) == stored))
-        return Unusable("the stored value is not an integer");
-    return Checked(stored, std::to_string(stored));
+    const auto stored = StoredInt(_defaultValue);
+    if (!stored) return Unusable("the stored value is not an integer");
+    return Checked(*stored, std::to_string(*stored));
 }
 
 void SerializedPrefsInt::SetValue(int value) {

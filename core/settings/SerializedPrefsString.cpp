@@ -7,12 +7,10 @@ SerializedPrefsString::SerializedPrefsString(engine::PreferenceStore& store, std
     : SerializedPrefsValue(store, std::move(prefsName), std::move(defaultValue), std::move(isValid)) {}
 
 std::string SerializedPrefsString::GetValue() const {
-    std::string stored = _store.GetString(_prefsName, _defaultValue);
-    if (stored == _defaultValue &&
-        HoldsOtherType(_store.GetString(_prefsName, _defaultValue.empty() ? "-" : "") == stored))
-        return Unusable("the stored value is not a text");
-    const std::string shown = "\"" + stored + "\"";
-    return Checked(std::move(stored), shown);
+    auto stored = StoredString(_defaultValue);
+    if (!stored) return Unusable("the stored value is not a text");
+    const std::string shown = "\"" + *stored + "\"";
+    return Checked(std::move(*stored), shown);
 }
 
 void SerializedPrefsString::SetValue(std::string value) {

@@ -21,7 +21,9 @@ std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t co
     return value;
 }
 
-bool At(std::string_view text, std::size_t pos, char c) { return pos < text.size() && text[pos] == c; }
+bool At(std::string_view text, std::size_t pos, char c) {
+    return pos < text.size() && text[pos] == c;
+}
 
 } // namespace
 
@@ -40,10 +42,11 @@ std::optional<std::string> SerializedPrefsTime::Format(PrefsTime moment, minutes
     const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
     const auto offsetMinutes = offset.count() < 0 ? -offset.count() : offset.count();
     char text[40];
-    std::snprintf(text, sizeof text, "%04d.%02u.%02u %02d.%02d.%02d %s %c%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), hour12,
-                  static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()),
-                  hour24 < 12 ? "AM" : "PM", offset.count() < 0 ? '-' : '+', static_cast<int>(offsetMinutes / 60),
+    std::snprintf(text, sizeof text, "%04d.%02u.%02u %02d.%02d.%02d %s %c%02d:%02d",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), hour12, static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()), hour24 < 12 ? "AM" : "PM",
+                  offset.count() < 0 ? '-' : '+', static_cast<int>(offsetMinutes / 60),
                   static_cast<int>(offsetMinutes % 60));
     return std::string(text);
 }
@@ -66,8 +69,9 @@ std::optional<PrefsTime> SerializedPrefsTime::Parse(std::string_view text) {
     const auto h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
     const auto oh = Digits(text, 24, 2), om = Digits(text, 27, 2);
     if (!y || !mo || !d || !h || !mi || !s || !oh || !om) return std::nullopt;
-    if (!At(text, 4, '.') || !At(text, 7, '.') || !At(text, 10, ' ') || !At(text, 13, '.') || !At(text, 16, '.') ||
-        !At(text, 19, ' ') || !At(text, 21, 'M') || !At(text, 22, ' ') || !At(text, 26, ':'))
+    if (!At(text, 4, '.') || !At(text, 7, '.') || !At(text, 10, ' ') || !At(text, 13, '.') ||
+        !At(text, 16, '.') || !At(text, 19, ' ') || !At(text, 21, 'M') || !At(text, 22, ' ') ||
+        !At(text, 26, ':'))
         return std::nullopt;
     const bool pm = At(text, 20, 'P');
     if (!pm && !At(text, 20, 'A')) return std::nullopt;
@@ -85,21 +89,21 @@ std::optional<PrefsTime> SerializedPrefsTime::Parse(std::string_view text) {
 
 PrefsTime SerializedPrefsTime::GetValue() const {
     const auto fallback = FormatLocal(_defaultValue).value_or("");
-    const std::string stored = _store.GetString(_prefsName, fallback);
-    if (stored == fallback) {
-        if (HoldsOtherType(_store.GetString(_prefsName, fallback + "-") == stored))
-            return Unusable("the stored value is not a text");
-        return Checked(_defaultValue, stored);
-    }
-    const auto moment = Parse(stored);
-    if (!moment) return Unusable("the stored text \"" + stored + "\" is not a time of the form " + std::string(TimeFormat));
-    return Checked(*moment, "\"" + stored + "\"");
+    const auto stored = StoredString(fallback);
+    if (!stored) return Unusable("the stored value is not a text");
+    if (*stored == fallback) return Checked(_defaultValue, fallback);
+    const auto moment = Parse(*stored);
+    if (!moment)
+        return Unusable("the stored text \"" + *stored + "\" is not a time of the form " +
+                        std::string(TimeFormat));
+    return Checked(*moment, "\"" + *stored + "\"");
 }
 
 void SerializedPrefsTime::SetValue(PrefsTime value) {
     const auto text = FormatLocal(value);
     if (!text) {
-        engine::LogWarning(Tag, "\"" + _prefsName + "\": refused to store a time outside the years 1 to 9999");
+        engine::LogWarning(Tag,
+                           "\"" + _prefsName + "\": refused to store a time outside the years 1 to 9999");
         return;
     }
     if (AcceptWrite(value, *text)) _store.SetString(_prefsName, *text);

@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,14 +61,32 @@ protected:
         engine::LogWarning(Tag, "\"" + _prefsName + "\": refused to store " + std::string(shown));
         return false;
     }
-    // The key holds a value of another type (the store then answers the default quietly).
-    bool HoldsOtherType(bool holdsMine) const { return !holdsMine && _store.HasKey(_prefsName); }
+    // The key's value in the store's type, or none when the key holds a value of another type, which the
+    // store answers with the default quietly: asking again with another default tells the two apart.
+    std::optional<int> StoredInt(int fallback) const {
+        return Stored([this](int d) { return _store.GetInt(_prefsName, d); }, fallback,
+                      fallback == 0 ? 1 : 0);
+    }
+    std::optional<float> StoredFloat(float fallback) const {
+        return Stored([this](float d) { return _store.GetFloat(_prefsName, d); }, fallback,
+                      fallback == 0.0f ? 1.0f : 0.0f);
+    }
+    std::optional<std::string> StoredString(const std::string& fallback) const {
+        return Stored([this](const std::string& d) { return _store.GetString(_prefsName, d); }, fallback,
+                      fallback + "-");
+    }
 
     engine::PreferenceStore& _store;
     const std::string _prefsName;
     const T _defaultValue;
 
 private:
+    template <class S, class Get> std::optional<S> Stored(Get get, const S& fallback, const S& other) const {
+        S stored = get(fallback);
+        if (stored == fallback && !(get(other) == stored) && _store.HasKey(_prefsName)) return std::nullopt;
+        return stored;
+    }
+
     Validator _isValid;
     mutable bool _loggedUnusable = false;
 };
