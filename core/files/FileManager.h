@@ -56,7 +56,8 @@ public:
 
     // Missing or empty file: empty text and no error.
     static FileResult<std::string> Load(std::string_view path);
-    // Replaces the file with Base64 of the UTF-8 text, creating its folders.
+    // Replaces the file with Base64 of the UTF-8 text, creating its folders. Text that is not UTF-8 is
+    // refused (WriteFailed) and the old file kept.
     static FileStatus Save(std::string_view path, std::string_view text);
 
     static FileResult<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
