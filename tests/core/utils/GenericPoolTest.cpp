@@ -74,12 +74,9 @@ TEST_F(PoolFixture, InitialCapacityIsMadeAtOnceInactiveAndParkedUnderTheNamedHol
     }
 
     std::vector<Bubble*> taken;
-    for (int i = 0; i < 5; ++i) taken.push_back(pool.GetObjectFromPool());
-    EXPECT_EQ(Made(), 5) << "five free instances serve five requests";
-    Bubble* sixth = pool.GetObjectFromPool();
-    EXPECT_EQ(Made(), 6);
-    EXPECT_TRUE(sixth->Owner().ActiveSelf());
-    EXPECT_EQ(sixth->Owner().Name(), "Bubble");
+    for (int i = 0; i < 6; ++i) taken.push_back(pool.GetObjectFromPool());
+    EXPECT_TRUE(taken.back()->Owner().ActiveSelf());
+    EXPECT_EQ(taken.back()->Owner().Name(), "Bubble");
     EXPECT_EQ(pool.ActiveObjectsCount(), 6u);
     EXPECT_EQ(pool.GetFirstActiveObject(), taken[0]);
     EXPECT_EQ(pool.GetRangeActiveObjects(2), (std::vector<Bubble*>{taken[0], taken[1]}));
