@@ -4,7 +4,16 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/Locale.h"
+#include "engine/device/Reachability.h"
+#include "engine/device/TextInput.h"
+#include "engine/input/InputSystem.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/web/WebRequests.h"
 #include "engine/storage/Resources.h"
 
 #include <SDL_image.h>
@@ -29,7 +38,10 @@ std::filesystem::path DefaultDataDir(const EngineOptions& o) {
 }
 } // namespace
 
-Engine::Engine(EngineOptions options) : _options(std::move(options)) {}
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)), _input(std::make_unique<InputSystem>()), _keyboard(std::make_unique<TextInput>()),
+      _device(std::make_unique<DeviceServices>()), _locale(std::make_unique<Locale>()),
+      _reachability(std::make_unique<Reachability>()), _web(std::make_unique<WebRequests>()) {}
 
 Engine::~Engine() { Stop(); }
 
@@ -65,7 +77,24 @@ bool Engine::Start() {
         std::filesystem::create_directories(_options.screenshotsDir, ec);
         if (ec) LogError(Tag, "cannot create the screenshots folder: " + ec.message());
     }
-    return CreateOutput();
+    if (!CreateOutput()) return false;
+    _device->SetWindow(_window);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    _input->SetWindowSize(ww, wh);
+
+    // Headless runs are tests and previews: they never reach out to the network or the desktop.
+    if (_options.headless) {
+        _reachability->SetOverride(true);
+        _device->Urls().SetRecording(true);
+        if (!std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    } else {
+        _reachability->Start();
+    }
+    _audio = std::make_unique<AudioSystem>();
+    _fonts = std::make_unique<FontLibrary>();
+    _text = std::make_unique<TextRenderer>(*_fonts);
+    return true;
 }
 
 bool Engine::CreateOutput() {
@@ -157,9 +186,19 @@ void Engine::PollEvents() {
         case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
-        default: InputEvent.Raise(e); break;
+        default: break;
         }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            _input->SetWindowSize(e.window.data1, e.window.data2);
+        Dispatch(e);
     }
+}
+
+void Engine::Dispatch(const SDL_Event& e) {
+    // Typing into the keyboard is not also a key press of the game.
+    if (_keyboard->HandleEvent(e)) return;
+    _input->HandleEvent(e);
+    InputEvent.Raise(e);
 }
 
 Camera* Engine::MainCamera() {
@@ -188,7 +227,7 @@ void Engine::EmitPointer(Uint32 type, Vec2 screen, int finger) {
     e.tfinger.x = screen.x / static_cast<float>(_world.ScreenWidth());
     e.tfinger.y = screen.y / static_cast<float>(_world.ScreenHeight());
     e.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
-    InputEvent.Raise(e);
+    Dispatch(e);
 }
 
 void Engine::EmitKey(const std::string& name) {
@@ -208,7 +247,7 @@ void Engine::EmitKey(const std::string& name) {
         e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.key.keysym.sym = key;
         e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        InputEvent.Raise(e);
+        Dispatch(e);
     }
 }
 
@@ -299,9 +338,13 @@ bool Engine::RunFrame() {
     }
     _world.BeginFrame(_clock->NextFrameDelta());
     RunScript();
+    _input->Update(_world);
     BeforeUpdate.Raise();
     _world.Update();
     _world.LateUpdate();
+    _audio->Update(_world.GetTime().unscaledDeltaTime);
+    _web->Update();
+    _device->Update();
     AfterUpdate.Raise();
 
     const bool lastFrame = _quitRequested || (_options.maxFrames > 0 && _world.GetTime().frameCount >= _options.maxFrames);
@@ -339,6 +382,10 @@ void Engine::Stop() {
     _stopped = true;
     Stopping.Raise();
     _world.Shutdown();
+    _reachability->Stop();
+    _text.reset();
+    _fonts.reset();
+    _audio.reset();
     if (_prefs) _prefs->Flush();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);

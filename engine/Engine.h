@@ -14,8 +14,17 @@
 
 namespace engine {
 
+class AudioSystem;
+class DeviceServices;
+class FontLibrary;
+class InputSystem;
+class Locale;
 class PreferenceStore;
+class Reachability;
 class Resources;
+class TextInput;
+class TextRenderer;
+class WebRequests;
 
 struct EngineOptions {
     bool headless = false;
@@ -51,6 +60,16 @@ public:
     PreferenceStore& Prefs() { return *_prefs; }
     Resources& GetResources() { return *_resources; }
     SDL_Renderer* Renderer() const { return _renderer; }
+    SDL_Window* Window() const { return _window; }
+    InputSystem& Input() { return *_input; }
+    TextInput& Keyboard() { return *_keyboard; }
+    DeviceServices& Device() { return *_device; }
+    Locale& DeviceLocale() { return *_locale; }
+    Reachability& Internet() { return *_reachability; }
+    AudioSystem& Audio() { return *_audio; }
+    WebRequests& Web() { return *_web; }
+    FontLibrary& Fonts() { return *_fonts; }
+    TextRenderer& Text() { return *_text; }
     const EngineOptions& Options() const { return _options; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
     bool IsHeadless() const { return _options.headless; }
@@ -75,7 +94,7 @@ public:
     // The app goes to the background and comes back (window minimised and restored, or a script).
     void SetPaused(bool paused);
 
-    // Every SDL event of the frame, real or scripted, in order: input systems subscribe here.
+    // Every SDL event of the frame, real or scripted, in order, after the keyboard and the input system.
     Event<const SDL_Event&> InputEvent;
     // After time has advanced and the frame's input has arrived, before the world's Update.
     Event<> BeforeUpdate;
@@ -100,6 +119,7 @@ private:
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void RunScript();
+    void Dispatch(const SDL_Event& e);
     void EmitPointer(Uint32 type, Vec2 screen, int finger);
     void EmitKey(const std::string& name);
     Vec2 ToScreen(const ScriptPoint& p);
@@ -110,6 +130,15 @@ private:
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<PreferenceStore> _prefs;
     std::unique_ptr<Resources> _resources;
+    std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<TextInput> _keyboard;
+    std::unique_ptr<DeviceServices> _device;
+    std::unique_ptr<Locale> _locale;
+    std::unique_ptr<Reachability> _reachability;
+    std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<WebRequests> _web;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<TextRenderer> _text;
     std::filesystem::path _dataDir;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

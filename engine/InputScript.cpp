@@ -95,6 +95,8 @@ InputScript InputScript::Parse(std::string_view text) {
         } else if (cmd == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
             ok = t.Point(c.point) && t.Point(c.to) && t.OptionalInt(c.frames) && c.frames >= 1;
+            // "drag world x1 y1 x2 y2": one "world" covers both ends.
+            c.to.world = c.to.world || c.point.world;
         } else if (cmd == "key") {
             c.kind = ScriptCommand::Kind::Key;
             c.text = std::string(t.Next());

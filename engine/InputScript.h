@@ -17,7 +17,7 @@ namespace engine {
 //   press P [finger]         finger down (finger 0 when left out)
 //   move P [finger]
 //   release P [finger]
-//   drag P1 P2 FRAMES        press at P1, move over FRAMES frames, release at P2
+//   drag P1 P2 FRAMES        press at P1, move over FRAMES frames, release at P2 ("world" before P1 covers P2)
 //   key NAME                 press and release a key: escape, back, space, return, or an SDL key name
 //   pause | resume           the app goes to the background and comes back
 //   screenshot NAME          a PNG named NAME in the screenshots folder

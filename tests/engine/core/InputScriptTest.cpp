@@ -29,6 +29,7 @@ TEST(InputScript, ParsesFramesTimesAndEveryCommand) {
     EXPECT_EQ(s.commands[1].finger, 1);
     EXPECT_EQ(s.commands[4].kind, K::Drag);
     EXPECT_EQ(s.commands[4].to.position, (engine::Vec2{3, 0}));
+    EXPECT_TRUE(s.commands[4].to.world);
     EXPECT_EQ(s.commands[4].frames, 15);
     EXPECT_EQ(s.commands[5].text, "escape");
     EXPECT_EQ(s.commands[8].text, "menu-open");
