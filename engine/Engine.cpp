@@ -13,6 +13,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
+#include "engine/tween/TweenEngine.h"
 #include "engine/web/WebRequests.h"
 #include "engine/storage/Resources.h"
 
@@ -41,7 +42,8 @@ std::filesystem::path DefaultDataDir(const EngineOptions& o) {
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)), _input(std::make_unique<InputSystem>()), _keyboard(std::make_unique<TextInput>()),
       _device(std::make_unique<DeviceServices>()), _locale(std::make_unique<Locale>()),
-      _reachability(std::make_unique<Reachability>()), _web(std::make_unique<WebRequests>()) {}
+      _reachability(std::make_unique<Reachability>()), _web(std::make_unique<WebRequests>()),
+      _tweens(std::make_unique<TweenEngine>(_world.GetTime())) {}
 
 Engine::~Engine() { Stop(); }
 
@@ -341,6 +343,7 @@ bool Engine::RunFrame() {
     _input->Update(_world);
     BeforeUpdate.Raise();
     _world.Update();
+    _tweens->Update();
     _world.LateUpdate();
     _audio->Update(_world.GetTime().unscaledDeltaTime);
     _web->Update();
@@ -381,6 +384,7 @@ void Engine::Stop() {
     if (_stopped) return;
     _stopped = true;
     Stopping.Raise();
+    _tweens->KillAll();
     _world.Shutdown();
     _reachability->Stop();
     _text.reset();

@@ -23,6 +23,7 @@ class PreferenceStore;
 class Reachability;
 class Resources;
 class TextInput;
+class TweenEngine;
 class TextRenderer;
 class WebRequests;
 
@@ -70,6 +71,7 @@ public:
     WebRequests& Web() { return *_web; }
     FontLibrary& Fonts() { return *_fonts; }
     TextRenderer& Text() { return *_text; }
+    TweenEngine& Tweens() { return *_tweens; }
     const EngineOptions& Options() const { return _options; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
     bool IsHeadless() const { return _options.headless; }
@@ -139,6 +141,7 @@ private:
     std::unique_ptr<WebRequests> _web;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<TextRenderer> _text;
+    std::unique_ptr<TweenEngine> _tweens;
     std::filesystem::path _dataDir;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -1,0 +1,121 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+RenderSystem::RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver)
+    : _renderer(renderer), _textures(renderer), _sprites(_textures, std::move(resolver)),
+      _context(renderer, _textures) {
+    _all.reserve(1024);
+    _visible.reserve(1024);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SyncScreenSize(World& world) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0 && w > 0 && h > 0 &&
+        (w != world.ScreenWidth() || h != world.ScreenHeight()))
+        world.SetScreenSize(w, h);
+}
+
+void RenderSystem::CollectRenderers(World& world) {
+    _all.clear();
+    // FindComponents lists live renderers in creation order, which is the last sorting key.
+    std::size_t sequence = 0;
+    for (Renderer* r : world.FindComponents<Renderer>())
+        _all.push_back({r, r->GetTransform().Position().z, r->Owner().Layer(), r->SortingOrder(), sequence++});
+}
+
+void RenderSystem::DrawFrame(World& world) {
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SyncScreenSize(world);
+    _stats = {};
+    _context.ResetCounters();
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+
+    CollectRenderers(world);
+    _cameras.clear();
+    std::size_t sequence = 0;
+    for (Camera* c : world.FindComponents<Camera>()) _cameras.emplace_back(c, sequence++);
+    std::sort(_cameras.begin(), _cameras.end(), [](const auto& a, const auto& b) {
+        const bool at = a.first->TargetTexture() != nullptr, bt = b.first->TargetTexture() != nullptr;
+        if (at != bt) return at;
+        if (a.first->Depth() != b.first->Depth()) return a.first->Depth() < b.first->Depth();
+        return a.second < b.second;
+    });
+    for (auto& [camera, seq] : _cameras) DrawCamera(*camera);
+    _stats.geometryCalls = _context.GeometryCalls();
+}
+
+void RenderSystem::Render(World& world) {
+    DrawFrame(world);
+    for (const std::string& path : _screenshots) SaveScreenshot(_renderer, path);
+    _screenshots.clear();
+    SDL_RenderPresent(_renderer);
+}
+
+void RenderSystem::RequestScreenshot(std::string path) { _screenshots.push_back(std::move(path)); }
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    // Objects switched on or off just before (a cleaner, an imprint) must count, so collect anew.
+    CollectRenderers(camera.GetWorld());
+    DrawCamera(camera);
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    RenderTexture* target = camera.TargetTexture();
+    if (target && !target->IsValid()) return;
+    RenderTargetScope scope(_renderer, target ? target->Texture() : nullptr);
+    SDL_RenderSetViewport(_renderer, nullptr);
+
+    const Rect px = camera.PixelRect();
+    const int x0 = static_cast<int>(std::lround(px.x)), y0 = static_cast<int>(std::lround(px.y));
+    const SDL_Rect clip{x0, y0, static_cast<int>(std::lround(px.x + px.width)) - x0,
+                        static_cast<int>(std::lround(px.y + px.height)) - y0};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(_renderer, &clip);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        // SDL_RenderClear ignores the clip rect, so a viewport is cleared by filling it.
+        const SDL_Color c = ToSdlColor(camera.BackgroundColor());
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    _visible.clear();
+    for (const Item& item : _all)
+        if (camera.SeesLayer(item.layer)) _visible.push_back(item);
+    std::sort(_visible.begin(), _visible.end(), [](const Item& a, const Item& b) {
+        if (a.z != b.z) return a.z > b.z; // farther first, so nearer ones land on top
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+
+    _context.Begin(camera);
+    for (const Item& item : _visible) item.renderer->Draw(_context);
+    _context.End();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    ++_stats.cameras;
+    _stats.renderersDrawn += static_cast<int>(_visible.size());
+}
+
+std::unique_ptr<RenderTexture> RenderSystem::CreateRenderTexture(int width, int height) {
+    return std::make_unique<RenderTexture>(*this, _renderer, width, height);
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+#include "engine/Trackable.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class RenderTexture;
+class World;
+
+struct RenderStats {
+    int cameras = 0;
+    int renderersDrawn = 0; // summed over cameras
+    int geometryCalls = 0;
+};
+
+// Draws a world through its cameras with SDL_RenderGeometry.
+//
+// Each frame: cameras with a target texture first, then the screen's, each group by depth (ties in creation
+// order). A camera clears its viewport when its flags say so, then draws the renderers whose object's layer
+// it sees: farther z first, then sorting order ascending, then creation order. Renderers do not depend on
+// this class; they reach textures through the DrawContext it hands them. The screen starts each frame black,
+// and the world's screen size is set to the renderer's output size first, so camera maths match the frame.
+class RenderSystem : public Trackable {
+public:
+    RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    SDL_Renderer* GetRenderer() const { return _renderer; }
+    SpriteLibrary& Sprites() { return _sprites; }
+    TextureCache& Textures() { return _textures; }
+
+    // "1x" or "2x", for sprites asked for from now on.
+    void SetAssetPlatform(std::string_view platform) { _sprites.SetAssetPlatform(platform); }
+    const std::string& AssetPlatform() const { return _sprites.AssetPlatform(); }
+
+    // Draws the frame, writes the screenshots asked for, presents.
+    void Render(World& world);
+    // Draws the frame without presenting (tests, read-back).
+    void DrawFrame(World& world);
+    // One camera into its target (the screen when it has none), now, enabled or not.
+    void RenderCamera(Camera& camera);
+    // Written from the next frame drawn by Render, before it is presented.
+    void RequestScreenshot(std::string path);
+
+    std::unique_ptr<RenderTexture> CreateRenderTexture(int width, int height);
+
+    const RenderStats& LastFrameStats() const { return _stats; }
+
+private:
+    struct Item {
+        Renderer* renderer;
+        float z;
+        int layer;
+        int order;
+        std::size_t sequence;
+    };
+    void CollectRenderers(World& world);
+    void DrawCamera(Camera& camera);
+    void SyncScreenSize(World& world);
+
+    SDL_Renderer* _renderer;
+    TextureCache _textures;
+    SpriteLibrary _sprites;
+    DrawContext _context;
+    std::vector<Item> _all;     // every live renderer this frame, in creation order
+    std::vector<Item> _visible; // one camera's, sorted
+    std::vector<std::pair<Camera*, std::size_t>> _cameras;
+    std::vector<std::string> _screenshots;
+    RenderStats _stats;
+};
+
+} // namespace engine

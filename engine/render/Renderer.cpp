@@ -1,0 +1,22 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void BoundsBuilder::Add(Vec2 p) {
+    _min = _any ? Vec2{std::min(_min.x, p.x), std::min(_min.y, p.y)} : p;
+    _max = _any ? Vec2{std::max(_max.x, p.x), std::max(_max.y, p.y)} : p;
+    _any = true;
+}
+
+Rect BoundsOf(const Transform& transform, std::initializer_list<Vec2> localPoints) {
+    const Affine2D m = transform.WorldMatrix();
+    BoundsBuilder bounds;
+    for (Vec2 p : localPoints) bounds.Add(m.Apply(p));
+    return bounds.Result();
+}
+
+} // namespace engine

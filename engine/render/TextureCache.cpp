@@ -1,0 +1,176 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+TextureEntry::~TextureEntry() {
+    if (_pending) SDL_FreeSurface(_pending);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : _entries) FreeTextures(*entry);
+    if (_placeholder) SDL_DestroyTexture(_placeholder);
+    if (_dot) SDL_DestroyTexture(_dot);
+}
+
+bool TextureCache::IsSvg(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string ext(path.substr(path.size() - 4));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+std::string TextureCache::Key(const std::string& path, int svgPixels) {
+    return svgPixels > 0 ? path + "#" + std::to_string(svgPixels) : path;
+}
+
+SDL_Surface* TextureCache::LoadSurface(const std::string& path, int svgPixels) {
+    SDL_Surface* raw = nullptr;
+    if (IsSvg(path) && svgPixels > 0) {
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        // Fits the longer side; nanosvg keeps the aspect ratio.
+        if (rw) raw = IMG_LoadSizedSVG_RW(rw, svgPixels, svgPixels);
+        if (rw) SDL_RWclose(rw);
+    } else {
+        raw = IMG_Load(path.c_str());
+    }
+    if (!raw) return nullptr;
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return converted;
+}
+
+std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int svgPixels) {
+    if (!IsSvg(filePath)) svgPixels = 0;
+    const std::string key = Key(filePath, svgPixels);
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    auto entry = std::make_shared<TextureEntry>();
+    entry->path = filePath;
+    entry->svgPixels = svgPixels;
+    entry->_pending = LoadSurface(filePath, svgPixels);
+    if (entry->_pending) {
+        entry->width = entry->_pending->w;
+        entry->height = entry->_pending->h;
+    } else {
+        entry->failed = true;
+        LogWarning("Render", "picture '" + filePath + "' could not be read (" + SDL_GetError() +
+                                 "); drawn as a placeholder");
+    }
+    _entries.emplace(key, entry);
+    return entry;
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (!texture) {
+        LogWarning("Render", std::string("texture upload failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return texture;
+}
+
+SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
+    if (entry._texture || entry.failed || !_renderer) return entry._texture;
+    SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry.path, entry.svgPixels);
+    entry._pending = nullptr;
+    if (!surface) {
+        entry.failed = true;
+        LogWarning("Render", "picture '" + entry.path + "' could not be read again; drawn as a placeholder");
+        return nullptr;
+    }
+    entry._texture = Upload(surface, true);
+    SDL_FreeSurface(surface);
+    return entry._texture;
+}
+
+SDL_Texture* TextureCache::AcquireGray(TextureEntry& entry) {
+    if (entry._gray || entry.failed || !_renderer) return entry._gray;
+    SDL_Surface* surface = LoadSurface(entry.path, entry.svgPixels);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            std::uint8_t* p = row + 4 * x; // RGBA32 is R, G, B, A in memory order
+            const auto luma = static_cast<std::uint8_t>((299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000);
+            p[0] = p[1] = p[2] = luma;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    entry._gray = Upload(surface, true);
+    SDL_FreeSurface(surface);
+    return entry._gray;
+}
+
+SDL_Texture* TextureCache::Placeholder() {
+    if (_placeholder || !_renderer) return _placeholder;
+    constexpr int Cells = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Cells, Cells, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const std::uint32_t magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+    const std::uint32_t dark = SDL_MapRGBA(s->format, 40, 40, 40, 255);
+    for (int y = 0; y < Cells; ++y)
+        for (int x = 0; x < Cells; ++x)
+            static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = ((x + y) % 2) ? dark : magenta;
+    _placeholder = Upload(s, false);
+    SDL_FreeSurface(s);
+    return _placeholder;
+}
+
+SDL_Texture* TextureCache::Dot() {
+    if (_dot || !_renderer) return _dot;
+    constexpr int Size = 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f); // solid inside, a quarter-radius fade
+            static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(a * 255.0f));
+        }
+    _dot = Upload(s, true);
+    SDL_FreeSurface(s);
+    return _dot;
+}
+
+void TextureCache::FreeTextures(TextureEntry& entry) {
+    if (entry._texture) SDL_DestroyTexture(entry._texture);
+    if (entry._gray) SDL_DestroyTexture(entry._gray);
+    entry._texture = entry._gray = nullptr;
+}
+
+void TextureCache::Release(const std::string& filePath) {
+    for (auto& [key, entry] : _entries)
+        if (entry->path == filePath) FreeTextures(*entry);
+}
+
+void TextureCache::Clear() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        FreeTextures(*it->second);
+        // Entries still held by sprites stay, so one file never has two entries (and two textures).
+        it = it->second.use_count() == 1 ? _entries.erase(it) : std::next(it);
+    }
+}
+
+std::size_t TextureCache::TextureCount() const {
+    std::size_t n = 0;
+    for (auto& [key, entry] : _entries) n += (entry->_texture ? 1 : 0) + (entry->_gray ? 1 : 0);
+    return n;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/Trackable.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+// One picture file. Its size is known as soon as it is asked for; its GPU textures come and go with the
+// cache (released, cleared, loaded again on the next draw). Only the cache creates or destroys them.
+struct TextureEntry {
+    TextureEntry() = default;
+    TextureEntry(const TextureEntry&) = delete;
+    TextureEntry& operator=(const TextureEntry&) = delete;
+    ~TextureEntry();
+
+    std::string path;
+    int svgPixels = 0; // SVG pictures are rasterised with their longer side this long
+    int width = 0, height = 0;
+    bool failed = false;
+
+private:
+    friend class TextureCache;
+    SDL_Surface* _pending = nullptr; // decoded for its size, not uploaded yet
+    SDL_Texture* _texture = nullptr;
+    SDL_Texture* _gray = nullptr;
+};
+
+// Textures by file path. PNG, JPEG and SVG through SDL_image. Works without a renderer (sizes only), so
+// sprites can be made where nothing is drawn. A picture that cannot be read logs once and stays failed.
+// Its life token tells texture owners elsewhere whether the renderer may still be asked to free theirs.
+class TextureCache : public Trackable {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache() override;
+
+    SDL_Renderer* GetRenderer() const { return _renderer; }
+
+    std::shared_ptr<TextureEntry> Get(const std::string& filePath, int svgPixels = 0);
+    // The GPU texture, uploaded on first use; null when the picture failed or there is no renderer.
+    SDL_Texture* Acquire(TextureEntry& entry);
+    // A grey copy made on the CPU from the file, on first use (alpha kept, Rec. 601 luma).
+    SDL_Texture* AcquireGray(TextureEntry& entry);
+    // A checker drawn for missing pictures.
+    SDL_Texture* Placeholder();
+    // A white disc with a soft edge, for particles without a sprite.
+    SDL_Texture* Dot();
+
+    // Frees the GPU memory of a file; the next draw loads it again.
+    void Release(const std::string& filePath);
+    // Frees every texture and forgets the entries nobody holds any more.
+    void Clear();
+    std::size_t TextureCount() const;
+
+    static bool IsSvg(std::string_view path);
+    // Decodes a picture into RGBA32; null with SDL's error on failure.
+    static SDL_Surface* LoadSurface(const std::string& path, int svgPixels);
+
+private:
+    static std::string Key(const std::string& path, int svgPixels);
+    static void FreeTextures(TextureEntry& entry);
+    SDL_Texture* Upload(SDL_Surface* surface, bool smooth);
+
+    SDL_Renderer* _renderer;
+    std::unordered_map<std::string, std::shared_ptr<TextureEntry>> _entries;
+    SDL_Texture* _placeholder = nullptr;
+    SDL_Texture* _dot = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/TextureRenderer.h"
+
+#include "engine/Log.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+
+#include <array>
+
+namespace engine {
+
+TextureRenderer::~TextureRenderer() { DestroyOwned(); }
+
+void TextureRenderer::DestroyOwned() {
+    // When the cache is gone the renderer frees its textures itself; destroying ours then would be a double free.
+    if (_owned && !_ownedLife.expired()) SDL_DestroyTexture(_owned);
+    _owned = nullptr;
+    _ownedSize = {};
+}
+
+void TextureRenderer::SetSurface(SDL_Surface* surface) {
+    ClearPicture();
+    _surface.reset(surface);
+}
+
+void TextureRenderer::SetTexture(SDL_Texture* texture) {
+    ClearPicture();
+    _external = texture;
+}
+
+void TextureRenderer::SetRenderTexture(RenderTexture* texture) {
+    ClearPicture();
+    _renderTexture = texture;
+}
+
+void TextureRenderer::ClearPicture() {
+    DestroyOwned();
+    _surface.reset();
+    _external = nullptr;
+    _renderTexture.Reset();
+}
+
+Vec2 TextureRenderer::PixelSize() const {
+    if (_surface) return {static_cast<float>(_surface->w), static_cast<float>(_surface->h)};
+    if (_owned) return _ownedSize;
+    if (auto* rt = _renderTexture.Get()) return {static_cast<float>(rt->Width()), static_cast<float>(rt->Height())};
+    if (_external) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(_external, nullptr, nullptr, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    return {};
+}
+
+Rect TextureRenderer::Bounds() const {
+    const Vec2 size = Size();
+    if (size.x <= 0 || size.y <= 0) return {};
+    const float l = -_pivot.x * size.x, b = -_pivot.y * size.y;
+    return BoundsOf(GetTransform(), {{l, b}, {l + size.x, b}, {l + size.x, b + size.y}, {l, b + size.y}});
+}
+
+void TextureRenderer::Draw(DrawContext& context) {
+    if (_surface) {
+        _owned = SDL_CreateTextureFromSurface(context.GetRenderer(), _surface.get());
+        if (_owned) {
+            SDL_SetTextureBlendMode(_owned, SDL_BLENDMODE_BLEND);
+            _ownedLife = context.Textures().LifeToken();
+            _ownedSize = {static_cast<float>(_surface->w), static_cast<float>(_surface->h)};
+        } else {
+            LogWarning("Render", std::string("surface upload failed: ") + SDL_GetError());
+        }
+        _surface.reset();
+    }
+    SDL_Texture* texture = _owned ? _owned : _external;
+    if (auto* rt = _renderTexture.Get()) texture = rt->Texture();
+    if (!texture) return;
+    const Vec2 size = Size();
+    const float l = -_pivot.x * size.x, b = -_pivot.y * size.y;
+    const Affine2D m = context.LocalToPixels(GetTransform());
+    const SDL_Color color = ToSdlColor(GetColor());
+    auto vertex = [&](float x, float y, float u, float v) {
+        const Vec2 p = m.Apply({x, y});
+        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+    };
+    // Top left first (see SpriteRenderer::DrawGrid).
+    const std::array quad{vertex(l, b + size.y, 0, 0), vertex(l + size.x, b + size.y, 1, 0), vertex(l + size.x, b, 1, 1),
+                          vertex(l, b, 0, 1)};
+    context.AddQuads(texture, quad);
+}
+
+} // namespace engine
