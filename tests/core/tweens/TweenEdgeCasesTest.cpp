@@ -1,6 +1,7 @@
 #include "TweenHarness.h"
 #include "core/tweens/RichTextExtensions.h"
 #include "core/tweens/SingleTween.h"
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "core/tweens/TransformExtensions.h"
 
 #include <functional>
@@ -26,6 +27,14 @@ TEST_F(TweenEdgeCases, Table) {
         const char* name;
         std::function<void(TweenEdgeCases&)> check;
     } Cases[] = {
+        {"a plain sprite's fade of time 0 returns no tween and has set the alpha",
+         [](TweenEdgeCases& f) {
+             auto& sprite = f.world.CreateObject("Sprite").AddComponent<engine::SpriteRenderer>();
+             sprite.SetColor({0.2f, 0.4f, 0.6f, 1});
+             EXPECT_FALSE(SpriteRendererExtensions::SetAlpha(f.tweens, sprite, 0.5f, 0).IsActive());
+             ExpectColor(sprite.GetColor(), {0.2f, 0.4f, 0.6f, 0.5f});
+             EXPECT_FALSE(f.tweens.IsTweening(sprite));
+         }},
         {"a label's fade of time 0 completes before it returns, with no tween",
          [](TweenEdgeCases& f) {
              auto& label = f.world.CreateObject("Label").AddComponent<Label>();
