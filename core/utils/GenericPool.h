@@ -172,8 +172,10 @@ private:
             object->Destroy();
             return nullptr;
         }
-        // Builders make names of their own; every instance is named after its template.
+        // Builders make names of their own; every instance is named after its template, and kept under the
+        // holder even if its builder put it elsewhere.
         object->SetName(_templateName);
+        if (object->GetTransform().Parent() != &holder) object->GetTransform().SetParent(&holder);
         object->SetActive(active);
         return item;
     }

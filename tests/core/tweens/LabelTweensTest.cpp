@@ -8,18 +8,9 @@ using core::tweens::GradientColorKey;
 using core::tweens::RichTextExtensions;
 using engine::Color;
 using tweenext::ExpectColor;
+using tweenext::Label;
 
 namespace {
-
-// What the helpers need of a label: its colour and its visible-character limit.
-struct Label : engine::Component {
-    Color color = Color::White();
-    int maxVisible = 0;
-    Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; }
-    int MaxVisibleCharacters() const { return maxVisible; }
-    void SetMaxVisibleCharacters(int n) { maxVisible = n; }
-};
 
 struct LabelTweens : tweenext::TweenHarness {
     Label& label = world.CreateObject("Title").AddComponent<Label>();

@@ -11,14 +11,9 @@
 using namespace core::tweens;
 using engine::Color;
 using tweenext::ExpectColor;
+using tweenext::Label;
 
 namespace {
-
-struct Label : engine::Component {
-    Color color = Color::White();
-    Color GetColor() const { return color; }
-    void SetColor(Color c) { color = c; }
-};
 
 struct TweenEdgeCases : tweenext::TweenHarness {};
 

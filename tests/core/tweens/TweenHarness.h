@@ -29,6 +29,17 @@ struct TweenHarness : ::testing::Test {
     void Seconds(double s) { Steps(static_cast<int>(std::lround(s / Frame))); }
 };
 
+// What the label helpers need of a label: its colour and its visible-character limit. The engine's
+// labels are drawn by engine/text; this stands in for their component.
+struct Label : engine::Component {
+    engine::Color color = engine::Color::White();
+    int maxVisible = 0;
+    engine::Color GetColor() const { return color; }
+    void SetColor(engine::Color c) { color = c; }
+    int MaxVisibleCharacters() const { return maxVisible; }
+    void SetMaxVisibleCharacters(int n) { maxVisible = n; }
+};
+
 inline void ExpectColor(engine::Color actual, engine::Color expected, float eps = 0.01f) {
     EXPECT_NEAR(actual.r, expected.r, eps);
     EXPECT_NEAR(actual.g, expected.g, eps);
