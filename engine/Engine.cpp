@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerTable.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Locale.h"
@@ -43,7 +45,7 @@ Engine::Engine(EngineOptions options)
     : _options(std::move(options)), _input(std::make_unique<InputSystem>()), _keyboard(std::make_unique<TextInput>()),
       _device(std::make_unique<DeviceServices>()), _locale(std::make_unique<Locale>()),
       _reachability(std::make_unique<Reachability>()), _web(std::make_unique<WebRequests>()),
-      _tweens(std::make_unique<TweenEngine>(_world.GetTime())) {}
+      _tweens(std::make_unique<TweenEngine>(_world.GetTime())), _layers(std::make_unique<LayerTable>()) {}
 
 Engine::~Engine() { Stop(); }
 
@@ -93,6 +95,12 @@ bool Engine::Start() {
     } else {
         _reachability->Start();
     }
+    _render = std::make_unique<RenderSystem>(_renderer, [this](std::string_view path) -> std::optional<std::string> {
+        // Quietly: the renderer logs a missing picture once itself.
+        if (!_resources->Exists(path, {".png", ".jpg", ".jpeg", ".svg"})) return std::nullopt;
+        if (auto file = _resources->FindFile(path, {".png", ".jpg", ".jpeg", ".svg"})) return file->string();
+        return std::nullopt;
+    });
     _audio = std::make_unique<AudioSystem>();
     _fonts = std::make_unique<FontLibrary>();
     _text = std::make_unique<TextRenderer>(*_fonts);
@@ -352,9 +360,7 @@ bool Engine::RunFrame() {
 
     const bool lastFrame = _quitRequested || (_options.maxFrames > 0 && _world.GetTime().frameCount >= _options.maxFrames);
     if (_renderer) {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
+        _render->DrawFrame(_world);
         Render.Raise(_renderer);
         if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
         ScheduleSceneScreenshot();
@@ -389,6 +395,7 @@ void Engine::Stop() {
     _reachability->Stop();
     _text.reset();
     _fonts.reset();
+    _render.reset(); // its textures go before the SDL renderer
     _audio.reset();
     if (_prefs) _prefs->Flush();
     if (_renderer) SDL_DestroyRenderer(_renderer);

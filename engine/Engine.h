@@ -21,6 +21,8 @@ class InputSystem;
 class Locale;
 class PreferenceStore;
 class Reachability;
+class RenderSystem;
+class LayerTable;
 class Resources;
 class TextInput;
 class TweenEngine;
@@ -72,6 +74,8 @@ public:
     FontLibrary& Fonts() { return *_fonts; }
     TextRenderer& Text() { return *_text; }
     TweenEngine& Tweens() { return *_tweens; }
+    RenderSystem& Graphics() { return *_render; }
+    LayerTable& Layers() { return *_layers; }
     const EngineOptions& Options() const { return _options; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
     bool IsHeadless() const { return _options.headless; }
@@ -102,7 +106,7 @@ public:
     Event<> BeforeUpdate;
     // After the world's Update and LateUpdate, before drawing.
     Event<> AfterUpdate;
-    // Draws the frame between clear and present.
+    // Draws over the frame the cameras drew, before it is presented.
     Event<SDL_Renderer*> Render;
     // The run is ending: the app disposes its container here, before the objects go.
     Event<> Stopping;
@@ -142,6 +146,8 @@ private:
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<TextRenderer> _text;
     std::unique_ptr<TweenEngine> _tweens;
+    std::unique_ptr<RenderSystem> _render;
+    std::unique_ptr<LayerTable> _layers;
     std::filesystem::path _dataDir;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -1,0 +1,13 @@
+#pragma once
+#include "core/dialogs/MobileSystemDialog.h"
+
+namespace core {
+
+// Native alerts. Show returns at once; an answer comes later, on the main thread.
+class ISystemDialogService {
+public:
+    virtual ~ISystemDialogService() = default;
+    virtual void Show(MobileSystemDialog dialog) = 0;
+};
+
+} // namespace core

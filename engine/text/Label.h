@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/render/TextureRenderer.h"
+#include "engine/text/TextLayout.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class TextRenderer;
+struct RenderedText;
+
+// A line or block of text in the world. Sizes are world units; the text is drawn at TextPixelsPerUnit, twice
+// the sprites' density, so it stays sharp when a camera enlarges it. The object's position is the centre of
+// the label's rect (of the text itself when no rect is set). The renderer's colour tints the whole label
+// (so fades need no new pixels); <color> tags colour parts of it. Text is given in logical order: the text
+// layer orders and shapes right-to-left scripts itself.
+class Label : public TextureRenderer {
+public:
+    static constexpr float TextPixelsPerUnit = 200.0f;
+
+    explicit Label(TextRenderer& text);
+
+    const std::string& Text() const { return _request.text; }
+    void SetText(std::string text);
+    void SetFont(std::string fontAsset);
+    float FontSize() const { return _request.size / TextPixelsPerUnit; }
+    void SetFontSize(float worldUnits);
+    // "Left", "Center", "TopLeft", ... as the text layer reads them.
+    void SetAlignment(std::string alignment);
+    // 0 in a dimension: as large as the text.
+    void SetRectSize(Vec2 worldUnits);
+    void SetWordWrap(bool wrap);
+    bool RightToLeft() const { return _request.rightToLeft; }
+    void SetRightToLeft(bool rightToLeft);
+    void SetMaxVisibleCharacters(int count);
+    void SetLineSpacing(float worldUnits);
+    void SetRichText(bool richText);
+
+    // The measured text, in world units.
+    Vec2 RenderedSize();
+    int CharacterCount();
+    // Draws new pixels now if anything changed (otherwise at the latest when drawn).
+    void Refresh();
+
+    void Draw(DrawContext& context) override;
+
+private:
+    void MarkDirty() { _dirty = true; }
+
+    TextRenderer& _text;
+    TextRequest _request;
+    std::shared_ptr<const RenderedText> _rendered;
+    bool _dirty = true;
+};
+
+} // namespace engine
