@@ -26,7 +26,8 @@ struct ColorTweens {
     using Action = std::function<void()>;
 
     template <Tintable T>
-    static engine::Tween Alpha(engine::TweenEngine& tweens, T& target, float alpha, float time, Action onComplete) {
+    static engine::Tween Alpha(engine::TweenEngine& tweens, T& target, float alpha, float time,
+                               Action onComplete) {
         T* t = &target;
         return Float(
             tweens, target, [t] { return engine::Color(t->GetColor()).a; },
@@ -62,7 +63,8 @@ struct ColorTweens {
             if (onComplete) onComplete();
             return {};
         }
-        return Linear(tweens.To(target, std::move(getter), std::move(setter), end, time), std::move(onComplete));
+        return Linear(tweens.To(target, std::move(getter), std::move(setter), end, time),
+                      std::move(onComplete));
     }
 
 private:

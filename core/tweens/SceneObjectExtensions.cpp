@@ -11,7 +11,8 @@ namespace core::tweens {
 void SceneObjectExtensions::SetLayerRecursively(engine::GameObject& object, int layer) {
     object.SetLayer(layer);
     engine::Transform& t = object.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) SetLayerRecursively(t.GetChild(i).Owner(), layer);
+    for (int i = 0; i < t.ChildCount(); ++i)
+        SetLayerRecursively(t.GetChild(i).Owner(), layer);
 }
 
 void SceneObjectExtensions::SetLayerRecursively(engine::GameObject& object, std::string_view layerName,

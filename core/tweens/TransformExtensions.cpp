@@ -35,36 +35,53 @@ template <class SetAxis> void Align(engine::Transform& t, float offset, bool onl
 
 } // namespace
 
-void TransformExtensions::SetX(engine::Transform& t, float x) { EditPosition(t, [&](auto& p) { p.x = x; }); }
-void TransformExtensions::SetY(engine::Transform& t, float y) { EditPosition(t, [&](auto& p) { p.y = y; }); }
-void TransformExtensions::SetZ(engine::Transform& t, float z) { EditPosition(t, [&](auto& p) { p.z = z; }); }
+void TransformExtensions::SetX(engine::Transform& t, float x) {
+    EditPosition(t, [&](auto& p) { p.x = x; });
+}
+void TransformExtensions::SetY(engine::Transform& t, float y) {
+    EditPosition(t, [&](auto& p) { p.y = y; });
+}
+void TransformExtensions::SetZ(engine::Transform& t, float z) {
+    EditPosition(t, [&](auto& p) { p.z = z; });
+}
 void TransformExtensions::SetXY(engine::Transform& t, float x, float y) {
     EditPosition(t, [&](auto& p) { p.x = x, p.y = y; });
 }
-void TransformExtensions::SetLocalX(engine::Transform& t, float x) { EditLocalPosition(t, [&](auto& p) { p.x = x; }); }
-void TransformExtensions::SetLocalY(engine::Transform& t, float y) { EditLocalPosition(t, [&](auto& p) { p.y = y; }); }
-void TransformExtensions::SetLocalZ(engine::Transform& t, float z) { EditLocalPosition(t, [&](auto& p) { p.z = z; }); }
+void TransformExtensions::SetLocalX(engine::Transform& t, float x) {
+    EditLocalPosition(t, [&](auto& p) { p.x = x; });
+}
+void TransformExtensions::SetLocalY(engine::Transform& t, float y) {
+    EditLocalPosition(t, [&](auto& p) { p.y = y; });
+}
+void TransformExtensions::SetLocalZ(engine::Transform& t, float z) {
+    EditLocalPosition(t, [&](auto& p) { p.z = z; });
+}
 void TransformExtensions::SetLocalXY(engine::Transform& t, float x, float y) {
     EditLocalPosition(t, [&](auto& p) { p.x = x, p.y = y; });
 }
 
-void TransformExtensions::SetTopZ(engine::Transform& t, engine::Engine& engine) { SetTopZ(t, engine.MainCamera()); }
+void TransformExtensions::SetTopZ(engine::Transform& t, engine::Engine& engine) {
+    SetTopZ(t, engine.MainCamera());
+}
 
 void TransformExtensions::SetTopZ(engine::Transform& t, const engine::Camera* camera) {
     if (!camera) {
-        engine::LogWarning("Transform", "SetTopZ of '" + t.Owner().Name() + "' found no camera; z is unchanged");
+        engine::LogWarning("Transform",
+                           "SetTopZ of '" + t.Owner().Name() + "' found no camera; z is unchanged");
         return;
     }
     SetZ(t, camera->GetTransform().Position().z + 1.0f);
 }
 
-std::array<engine::Vec3, 2> TransformExtensions::GetPathToPosition(const engine::Transform& t, engine::Vec3 position) {
+std::array<engine::Vec3, 2> TransformExtensions::GetPathToPosition(const engine::Transform& t,
+                                                                   engine::Vec3 position) {
     using core::utils::Random;
     const engine::Vec3 start = t.Position();
     const float halfRise = (position.y - start.y) / 2.0f;
     const float side = Random::Range(-1.0f, 1.0f) > 0 ? 1.0f : -1.0f;
     const float bow = Random::Range(0.5f, 1.0f);
-    const engine::Vec3 middle{(start.x + position.x) / 2.0f, start.y + halfRise + side * halfRise * bow, start.z};
+    const engine::Vec3 middle{(start.x + position.x) / 2.0f, start.y + halfRise + side * halfRise * bow,
+                              start.z};
     return {middle, engine::Vec3{position.x, position.y, start.z}};
 }
 
@@ -77,7 +94,8 @@ engine::Tween TransformExtensions::MoveBySpline(engine::TweenEngine& tweens, eng
     return tweens.Path(t, {path[0], path[1]}, time, options);
 }
 
-engine::Transform* TransformExtensions::InstantiateAsChild(engine::Transform& t, std::string_view templatePath,
+engine::Transform* TransformExtensions::InstantiateAsChild(engine::Transform& t,
+                                                           std::string_view templatePath,
                                                            engine::Container& container) {
     auto made = t.Owner().GetWorld().Instantiate(templatePath, &t, container);
     if (!made) return nullptr;
@@ -88,7 +106,8 @@ engine::Transform* TransformExtensions::InstantiateAsChild(engine::Transform& t,
     return &child;
 }
 
-std::vector<engine::Transform*> TransformExtensions::GetChildsList(const engine::Transform& t, bool onlyActive) {
+std::vector<engine::Transform*> TransformExtensions::GetChildsList(const engine::Transform& t,
+                                                                   bool onlyActive) {
     std::vector<engine::Transform*> children;
     for (int i = 0; i < t.ChildCount(); ++i) {
         engine::Transform& child = t.GetChild(i);
@@ -107,7 +126,8 @@ void TransformExtensions::AlignChildsByY(engine::Transform& t, float offset, boo
 
 int TransformExtensions::GetDepthLevel(const engine::Transform& t) {
     int depth = 1;
-    for (const engine::Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    for (const engine::Transform* p = t.Parent(); p; p = p->Parent())
+        ++depth;
     return depth;
 }
 

@@ -36,8 +36,8 @@ struct TransformExtensions {
 
     // Flies to `endPoint` (its z replaced by the object's) over a gentle curve that bows up or down at
     // random, on the shared random source.
-    static engine::Tween MoveBySpline(engine::TweenEngine& tweens, engine::Transform& t, engine::Vec3 endPoint,
-                                      float time);
+    static engine::Tween MoveBySpline(engine::TweenEngine& tweens, engine::Transform& t,
+                                      engine::Vec3 endPoint, float time);
     // The curve's two points: the bowed middle and the end.
     static std::array<engine::Vec3, 2> GetPathToPosition(const engine::Transform& t, engine::Vec3 position);
     static constexpr int SplineResolution = 10;

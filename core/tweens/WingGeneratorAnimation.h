@@ -19,7 +19,9 @@ public:
 
     explicit WingGeneratorAnimation(engine::TweenEngine& tweens) : _tweens(tweens) {}
 
-    void SetWing(engine::Transform* wing) { _wing = wing ? engine::Ref<engine::GameObject>(&wing->Owner()) : nullptr; }
+    void SetWing(engine::Transform* wing) {
+        _wing = wing ? engine::Ref<engine::GameObject>(&wing->Owner()) : nullptr;
+    }
     const engine::Tween& Turning() const { return _turning; }
 
 protected:

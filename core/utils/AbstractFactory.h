@@ -12,7 +12,9 @@ public:
     virtual std::shared_ptr<T> GetObject() { return nullptr; }
     virtual std::shared_ptr<T> GetObject(const U& /*value*/) { return nullptr; }
     // The keyed result when it is an A, else nullptr.
-    template <class A> std::shared_ptr<A> GetObjectAs(const U& value) { return std::dynamic_pointer_cast<A>(GetObject(value)); }
+    template <class A> std::shared_ptr<A> GetObjectAs(const U& value) {
+        return std::dynamic_pointer_cast<A>(GetObject(value));
+    }
 };
 
 } // namespace core::utils

@@ -15,24 +15,42 @@ static_assert(sizeof(wchar_t) == 4, "patterns are matched over code points");
 // Letters that users swap for a Cyrillic one to slip past a filter.
 std::wstring_view LookAlikes(wchar_t c) {
     switch (c) {
-    case L'а': return L"a@";
-    case L'б': return L"6";
-    case L'в': return L"b";
-    case L'е': return L"eё";
-    case L'ё': return L"eе";
-    case L'з': return L"3";
-    case L'и': return L"u";
-    case L'к': return L"k";
-    case L'м': return L"m";
-    case L'н': return L"h";
-    case L'о': return L"o0";
-    case L'р': return L"p";
-    case L'с': return L"c";
-    case L'т': return L"t";
-    case L'у': return L"y";
-    case L'х': return L"x";
-    case L'ч': return L"4";
-    default: return {};
+    case L'а':
+        return L"a@";
+    case L'б':
+        return L"6";
+    case L'в':
+        return L"b";
+    case L'е':
+        return L"eё";
+    case L'ё':
+        return L"eе";
+    case L'з':
+        return L"3";
+    case L'и':
+        return L"u";
+    case L'к':
+        return L"k";
+    case L'м':
+        return L"m";
+    case L'н':
+        return L"h";
+    case L'о':
+        return L"o0";
+    case L'р':
+        return L"p";
+    case L'с':
+        return L"c";
+    case L'т':
+        return L"t";
+    case L'у':
+        return L"y";
+    case L'х':
+        return L"x";
+    case L'ч':
+        return L"4";
+    default:
+        return {};
     }
 }
 
@@ -49,9 +67,12 @@ std::wstring Widen(std::string_view pattern) {
         if (c == L'[') inClass = true;
         if (c == L']') inClass = false;
         const auto alikes = LookAlikes(c);
-        if (alikes.empty()) out += c;
-        else if (inClass) (out += c) += alikes;
-        else ((out += L'[') += c) += std::wstring(alikes) + L']';
+        if (alikes.empty())
+            out += c;
+        else if (inClass)
+            (out += c) += alikes;
+        else
+            ((out += L'[') += c) += std::wstring(alikes) + L']';
     }
     return out;
 }
@@ -69,9 +90,12 @@ wchar_t Lower(wchar_t c) {
 const std::wregex& Pattern() {
     static const std::wregex pattern = [] {
         std::wstring prefixes, stems;
-        for (auto p : CensorDictionary::Pretex) prefixes += (prefixes.empty() ? L"" : L"|") + Widen(p);
-        for (auto b : CensorDictionary::Badwords) stems += (stems.empty() ? L"" : L"|") + Widen(b);
-        return std::wregex(L"^(?:" + prefixes + L")?(?:" + stems + L")", std::regex::ECMAScript | std::regex::optimize);
+        for (auto p : CensorDictionary::Pretex)
+            prefixes += (prefixes.empty() ? L"" : L"|") + Widen(p);
+        for (auto b : CensorDictionary::Badwords)
+            stems += (stems.empty() ? L"" : L"|") + Widen(b);
+        return std::wregex(L"^(?:" + prefixes + L")?(?:" + stems + L")",
+                           std::regex::ECMAScript | std::regex::optimize);
     }();
     return pattern;
 }
@@ -80,7 +104,8 @@ const std::wregex& Pattern() {
 
 bool Censor::ContainsObsceneLanguage(std::string_view str) {
     std::wstring text = Wide(str);
-    for (wchar_t& c : text) c = Lower(c);
+    for (wchar_t& c : text)
+        c = Lower(c);
     return std::regex_search(text, Pattern());
 }
 

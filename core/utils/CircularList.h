@@ -19,9 +19,12 @@ public:
     // At or past the end wraps to the first item, below zero to the last.
     void SetIndex(int value) {
         const int count = static_cast<int>(_list.size());
-        if (value >= count) _index = 0;
-        else if (value < 0) _index = count - 1;
-        else _index = value;
+        if (value >= count)
+            _index = 0;
+        else if (value < 0)
+            _index = count - 1;
+        else
+            _index = value;
     }
 
     // These three need a non-empty list.
@@ -43,7 +46,9 @@ public:
     T& operator[](std::size_t i) { return _list[i]; }
     const T& operator[](std::size_t i) const { return _list[i]; }
     void Add(T item) { _list.push_back(std::move(item)); }
-    void Insert(std::size_t at, T item) { _list.insert(_list.begin() + static_cast<std::ptrdiff_t>(at), std::move(item)); }
+    void Insert(std::size_t at, T item) {
+        _list.insert(_list.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    }
     bool Remove(const T& item) {
         for (auto it = _list.begin(); it != _list.end(); ++it)
             if (*it == item) {

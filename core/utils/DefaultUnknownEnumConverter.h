@@ -20,8 +20,10 @@ public:
 
     // Only for named enumerations that have a member numbered defaultValue.
     template <class E> bool CanConvert() const {
-        if constexpr (NamedEnum<E>) return EnumFromNumber<E>(_defaultValue).has_value();
-        else return false;
+        if constexpr (NamedEnum<E>)
+            return EnumFromNumber<E>(_defaultValue).has_value();
+        else
+            return false;
     }
 
     // Without a member numbered defaultValue the read's own mismatch is thrown: that is a mistake in the

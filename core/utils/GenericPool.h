@@ -28,13 +28,15 @@ public:
     // ("Sounds/SoundItemPoolObject" -> "SoundItemPoolObject"). With a container, instances are made through
     // it (their dependencies injected); without one they are plain copies whose builder may not resolve
     // anything. `parent` (nullptr: a root of the active scene) receives the holder.
-    GenericPool(engine::Container* container, engine::World& world, std::string templatePath, int initCapacity,
-                engine::Transform* parent = nullptr)
-        : GenericPool(container, world, LastSegment(templatePath), nullptr, initCapacity, parent, templatePath) {}
+    GenericPool(engine::Container* container, engine::World& world, std::string templatePath,
+                int initCapacity, engine::Transform* parent = nullptr)
+        : GenericPool(container, world, LastSegment(templatePath), nullptr, initCapacity, parent,
+                      templatePath) {}
     // A template given by its builder and name.
     GenericPool(engine::Container* container, engine::World& world, std::string templateName,
                 engine::TemplateBuilder builder, int initCapacity, engine::Transform* parent = nullptr)
-        : GenericPool(container, world, std::move(templateName), std::move(builder), initCapacity, parent, "") {}
+        : GenericPool(container, world, std::move(templateName), std::move(builder), initCapacity, parent,
+                      "") {}
 
     GenericPool(const GenericPool&) = delete;
     GenericPool& operator=(const GenericPool&) = delete;
@@ -48,8 +50,10 @@ public:
             item = Live(_freePool.back());
             _freePool.pop_back();
         }
-        if (item) item->Owner().SetActive(active);
-        else item = Make(active);
+        if (item)
+            item->Owner().SetActive(active);
+        else
+            item = Make(active);
         if (item) _inUsePool.emplace_back(item);
         return item;
     }
@@ -77,7 +81,8 @@ public:
 
     bool IsObjectExistInPool(const T* item) const {
         if (!item) return false;
-        return std::any_of(_inUsePool.begin(), _inUsePool.end(), [&](const engine::Ref<T>& r) { return Live(r) == item; });
+        return std::any_of(_inUsePool.begin(), _inUsePool.end(),
+                           [&](const engine::Ref<T>& r) { return Live(r) == item; });
     }
     T* GetFirstActiveObject() const {
         for (const auto& ref : _inUsePool)
@@ -99,13 +104,14 @@ public:
     engine::GameObject* Holder() const { return _poolParent.Get(); }
 
     std::string GetInfo() const {
-        return "GenericPool: " + _templateName + ";" + " inUsePool: " + std::to_string(ActiveObjectsCount()) + ";" +
-               " freePool: " + std::to_string(FreeToUseObjectsCount()) + ";";
+        return "GenericPool: " + _templateName + ";" + " inUsePool: " + std::to_string(ActiveObjectsCount()) +
+               ";" + " freePool: " + std::to_string(FreeToUseObjectsCount()) + ";";
     }
 
 private:
     GenericPool(engine::Container* container, engine::World& world, std::string templateName,
-                engine::TemplateBuilder builder, int initCapacity, engine::Transform* parent, std::string templatePath)
+                engine::TemplateBuilder builder, int initCapacity, engine::Transform* parent,
+                std::string templatePath)
         : _diContainer(container), _world(world), _templateName(std::move(templateName)),
           _templatePath(std::move(templatePath)), _builder(std::move(builder)), _holderParent(parent) {
         if (parent) _holderParentRef = engine::Ref<engine::GameObject>(&parent->Owner());
@@ -159,8 +165,10 @@ private:
     T* Make(bool active) {
         engine::Transform& holder = HolderTransform();
         engine::GameObject* object = nullptr;
-        if (_builder) object = &_builder(_world, &holder, MakingContainer());
-        else object = _world.Instantiate(_templatePath, &holder, MakingContainer()).Get();
+        if (_builder)
+            object = &_builder(_world, &holder, MakingContainer());
+        else
+            object = _world.Instantiate(_templatePath, &holder, MakingContainer()).Get();
         if (!object) {
             engine::LogError("Pool", "the template '" + _templateName + "' could not be made");
             return nullptr;

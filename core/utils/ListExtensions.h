@@ -17,7 +17,9 @@ struct ListExtensions {
         if (list.empty()) return T{};
         return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))];
     }
-    template <class T> static T GetRandomItem(const std::vector<T>* list) { return list ? GetRandomItem(*list) : T{}; }
+    template <class T> static T GetRandomItem(const std::vector<T>* list) {
+        return list ? GetRandomItem(*list) : T{};
+    }
 
     // Picks like GetRandomItem, removes the first item equal to the pick (the pick itself when T has no
     // equality) and returns the pick.
@@ -35,7 +37,9 @@ struct ListExtensions {
             return item;
         }
     }
-    template <class T> static T RemoveRandomItem(std::vector<T>* list) { return list ? RemoveRandomItem(*list) : T{}; }
+    template <class T> static T RemoveRandomItem(std::vector<T>* list) {
+        return list ? RemoveRandomItem(*list) : T{};
+    }
 
     // False when nothing matched.
     template <class T, class Predicate> static bool RemoveFirst(std::vector<T>& list, Predicate&& predicate) {

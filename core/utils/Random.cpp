@@ -3,7 +3,9 @@
 namespace core::utils {
 
 namespace {
-std::uint32_t FreshSeed() { return std::random_device{}(); }
+std::uint32_t FreshSeed() {
+    return std::random_device{}();
+}
 } // namespace
 
 std::mt19937& Random::Engine() {
@@ -20,7 +22,9 @@ std::uint32_t Random::Below(std::uint32_t bound) {
     }
 }
 
-int Random::Next(int n) { return n <= 1 ? 0 : static_cast<int>(Below(static_cast<std::uint32_t>(n))); }
+int Random::Next(int n) {
+    return n <= 1 ? 0 : static_cast<int>(Below(static_cast<std::uint32_t>(n)));
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -34,8 +38,12 @@ float Random::Range(float min, float max) {
     return min + (max - min) * u;
 }
 
-void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+    Engine().seed(seed);
+}
 
-void Random::Reset() { Engine().seed(FreshSeed()); }
+void Random::Reset() {
+    Engine().seed(FreshSeed());
+}
 
 } // namespace core::utils

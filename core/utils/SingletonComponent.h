@@ -24,7 +24,9 @@ public:
         }
         return _instance.Get();
     }
-    template <class A> static A* GetInstanceAs(engine::World& world) { return dynamic_cast<A*>(Instance(world)); }
+    template <class A> static A* GetInstanceAs(engine::World& world) {
+        return dynamic_cast<A*>(Instance(world));
+    }
 
     // The instance without making one.
     static T* Current() { return _instance.Get(); }

@@ -14,7 +14,9 @@ namespace core::utils {
 
 namespace {
 
-int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+int Channel(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 std::optional<std::string> Gzip(std::string_view bytes) {
     z_stream stream{};
@@ -65,7 +67,9 @@ std::string StringExtensions::Color(std::string_view value, engine::Color color)
     return "<color=#" + std::string(hex) + ">" + std::string(value) + "</color>";
 }
 
-std::string StringExtensions::EncryptToBase64(std::string_view value) { return Base64Encode(value); }
+std::string StringExtensions::EncryptToBase64(std::string_view value) {
+    return Base64Encode(value);
+}
 
 std::optional<std::string> StringExtensions::DecryptFromBase64ToString(std::string_view value) {
     std::string text(value);
@@ -76,7 +80,8 @@ std::optional<std::string> StringExtensions::DecryptFromBase64ToString(std::stri
 std::string StringExtensions::CompressString(std::string_view text) {
     const auto length = static_cast<std::uint32_t>(text.size());
     std::string packed;
-    for (int shift = 0; shift < 32; shift += 8) packed.push_back(static_cast<char>((length >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        packed.push_back(static_cast<char>((length >> shift) & 0xFF));
     // Deflating memory only fails when memory runs out.
     packed += Gzip(text).value_or(std::string());
     return Base64Encode(packed);
@@ -86,7 +91,8 @@ std::optional<std::string> StringExtensions::DecompressString(std::string_view c
     const auto packed = Base64Decode(compressedText);
     if (!packed || packed->size() < 4) return std::nullopt;
     std::uint32_t raw = 0;
-    for (int i = 0; i < 4; ++i) raw |= static_cast<std::uint32_t>(static_cast<unsigned char>((*packed)[i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        raw |= static_cast<std::uint32_t>(static_cast<unsigned char>((*packed)[i])) << (8 * i);
     const auto length = static_cast<std::int32_t>(raw);
     if (length < 0 || length > MaxPackedLength) return std::nullopt;
     return Gunzip(std::string_view(*packed).substr(4), static_cast<std::size_t>(length));
@@ -99,6 +105,8 @@ std::string StringExtensions::ArabicReverseText(std::string_view source) {
     return engine::EncodeUtf8(points);
 }
 
-std::string StringExtensions::FixArabicString(std::string_view text) { return std::string(text); }
+std::string StringExtensions::FixArabicString(std::string_view text) {
+    return std::string(text);
+}
 
 } // namespace core::utils

@@ -1,5 +1,5 @@
-#include "TweenHarness.h"
 #include "core/tweens/SingleTween.h"
+#include "TweenHarness.h"
 #include "core/tweens/WingGeneratorAnimation.h"
 #include "core/utils/Random.h"
 
@@ -15,7 +15,9 @@ struct Holder : tweenext::TweenHarness {
     engine::Transform& box = world.CreateObject("Box").GetTransform();
     std::vector<std::string> done;
     engine::Tween MoveTo(float x, const std::string& name) {
-        return tweens.MoveX(box, x, 1.0).SetEase(engine::Ease::Linear).OnComplete([this, name] { done.push_back(name); });
+        return tweens.MoveX(box, x, 1.0).SetEase(engine::Ease::Linear).OnComplete([this, name] {
+            done.push_back(name);
+        });
     }
 };
 

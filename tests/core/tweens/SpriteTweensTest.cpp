@@ -37,9 +37,10 @@ TEST_F(SpriteTweens, GrayscaleTweensOnlyOnTheGrayscaleMaterial) {
     EXPECT_FALSE(SpriteRendererExtensions::SetGrayscale(tweens, sprite, 1, 1.0f).IsActive());
     EXPECT_FLOAT_EQ(sprite.GrayscaleFactor(), 0);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("При попытке использования SetGrayscale на компоненте SpriteRenderer объекта "
-                                  "\"Apple\" не найден материал Grayscale"),
-              std::string::npos)
+    EXPECT_NE(
+        log.Lines()[0].find("При попытке использования SetGrayscale на компоненте SpriteRenderer объекта "
+                            "\"Apple\" не найден материал Grayscale"),
+        std::string::npos)
         << log.Lines()[0];
 
     sprite.SetMaterialName(std::string(SpriteRendererExtensions::GrayscaleMaterial));
@@ -61,7 +62,8 @@ TEST_F(SpriteTweens, LayersAreSetOnTheWholeTree) {
     const engine::LayerTable layers;
 
     SceneObjectExtensions::SetLayerRecursively(root, "UI", layers);
-    for (auto* o : {&root, &child, &grandchild}) EXPECT_EQ(o->Layer(), 5) << o->Name();
+    for (auto* o : {&root, &child, &grandchild})
+        EXPECT_EQ(o->Layer(), 5) << o->Name();
 
     testsupport::LogCapture log;
     SceneObjectExtensions::SetLayerRecursively(root, "NoSuchLayer", layers);

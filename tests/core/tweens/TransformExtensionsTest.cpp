@@ -1,5 +1,5 @@
-#include "TweenHarness.h"
 #include "core/tweens/TransformExtensions.h"
+#include "TweenHarness.h"
 #include "core/utils/Random.h"
 #include "engine/Container.h"
 #include "engine/render/Camera.h"
@@ -42,7 +42,12 @@ TEST_F(TransformFixture, SingleCoordinatesChangeAndTheOthersStay) {
         {"SetX", [](Transform& t) { TransformExtensions::SetX(t, -4); }, false, {-4, 24, 33}},
         {"SetY", [](Transform& t) { TransformExtensions::SetY(t, -4); }, false, {12, -4, 33}},
         {"SetZ", [](Transform& t) { TransformExtensions::SetZ(t, -4); }, false, {12, 24, -4}},
-        {"SetXY", [](Transform& t) { TransformExtensions::SetXY(t, engine::Vec2{5, 6}); }, false, {5, 6, 33}},
+        {"SetXY",
+         [](Transform& t) {
+             TransformExtensions::SetXY(t, engine::Vec2{5, 6});
+         },
+         false,
+         {5, 6, 33}},
         {"SetLocalX", [](Transform& t) { TransformExtensions::SetLocalX(t, 7); }, true, {7, 2, 3}},
         {"SetLocalY", [](Transform& t) { TransformExtensions::SetLocalY(t, 7); }, true, {1, 7, 3}},
         {"SetLocalZ", [](Transform& t) { TransformExtensions::SetLocalZ(t, 7); }, true, {1, 2, 7}},
@@ -109,11 +114,13 @@ TEST_F(TransformFixture, MoveBySplineLandsOnTheEndAtItsOwnDepth) {
 TEST_F(TransformFixture, ChildrenAreListedAlignedAndCounted) {
     Transform& row = world.CreateObject("Row").GetTransform();
     Transform* kids[4];
-    for (int i = 0; i < 4; ++i) kids[i] = &world.CreateObject("Kid" + std::to_string(i), &row).GetTransform();
+    for (int i = 0; i < 4; ++i)
+        kids[i] = &world.CreateObject("Kid" + std::to_string(i), &row).GetTransform();
     kids[1]->Owner().SetActive(false);
 
     EXPECT_EQ(TransformExtensions::GetChildsList(row, false).size(), 4u);
-    EXPECT_EQ(TransformExtensions::GetChildsList(row, true), (std::vector<Transform*>{kids[0], kids[2], kids[3]}));
+    EXPECT_EQ(TransformExtensions::GetChildsList(row, true),
+              (std::vector<Transform*>{kids[0], kids[2], kids[3]}));
 
     // Only the three active ones are lined up: -2, 0, 2. The inactive one stays where it was.
     kids[1]->SetLocalPosition({9, 9, 0});
@@ -133,12 +140,13 @@ TEST_F(TransformFixture, ChildrenAreListedAlignedAndCounted) {
 
 TEST_F(TransformFixture, InstantiatedChildrenSitAtTheParentsOrigin) {
     engine::Container container(&world);
-    world.RegisterTemplate("Items/Star", [](engine::World& w, Transform* p, engine::Container&) -> engine::GameObject& {
-        auto& o = w.CreateObject("Star", p);
-        o.GetTransform().SetLocalPosition({3, 3, 3});
-        o.GetTransform().SetLocalScale({4, 4, 4});
-        return o;
-    });
+    world.RegisterTemplate("Items/Star",
+                           [](engine::World& w, Transform* p, engine::Container&) -> engine::GameObject& {
+                               auto& o = w.CreateObject("Star", p);
+                               o.GetTransform().SetLocalPosition({3, 3, 3});
+                               o.GetTransform().SetLocalScale({4, 4, 4});
+                               return o;
+                           });
     Transform* star = TransformExtensions::InstantiateAsChild(parent, "Items/Star", container);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->Parent(), &parent);

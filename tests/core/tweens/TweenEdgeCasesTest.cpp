@@ -11,7 +11,6 @@
 using namespace core::tweens;
 using engine::Color;
 using tweenext::ExpectColor;
-using tweenext::Label;
 
 namespace {
 
@@ -32,41 +31,45 @@ TEST_F(TweenEdgeCases, Table) {
          }},
         {"a label's fade of time 0 completes before it returns, with no tween",
          [](TweenEdgeCases& f) {
-             auto& label = f.world.CreateObject("Label").AddComponent<Label>();
+             auto& label = tweenext::MakeLabel(f.world, "Label");
              bool completed = false;
              auto tween = RichTextExtensions::SetAlpha(f.tweens, label, 0.25f, 0, [&] { completed = true; });
              EXPECT_TRUE(completed);
              EXPECT_FALSE(tween.IsActive());
-             EXPECT_FLOAT_EQ(label.color.a, 0.25f);
+             EXPECT_FLOAT_EQ(label.Alpha(), 0.25f);
          }},
         {"a gradient 0, 0.5, 1 over 2 s jumps to the first key, takes 1 s to each next, then completes",
          [](TweenEdgeCases& f) {
-             auto& label = f.world.CreateObject("Label").AddComponent<Label>();
+             auto& label = tweenext::MakeLabel(f.world, "Label");
              int completions = 0;
              const std::vector<GradientColorKey> keys{
                  {{1, 0, 0, 1}, 0}, {{0, 1, 0, 1}, 0.5f}, {{0, 0, 1, 1}, 1}};
              RichTextExtensions::SetGradientColor(f.tweens, label, keys, 2, [&] { ++completions; });
-             ExpectColor(label.color, {1, 0, 0, 1});
+             ExpectColor(label.GetColor(), {1, 0, 0, 1});
              f.Seconds(1);
-             ExpectColor(label.color, {0, 1, 0, 1});
+             ExpectColor(label.GetColor(), {0, 1, 0, 1});
              EXPECT_EQ(completions, 0);
              f.Seconds(1);
-             ExpectColor(label.color, {0, 0, 1, 1});
+             ExpectColor(label.GetColor(), {0, 0, 1, 1});
              EXPECT_EQ(completions, 1);
          }},
         {"three children aligned by x with offset 2 sit at -2, 0 and 2",
          [](TweenEdgeCases& f) {
              auto& row = f.world.CreateObject("Row").GetTransform();
-             for (int i = 0; i < 3; ++i) f.world.CreateObject("Kid", &row);
+             for (int i = 0; i < 3; ++i)
+                 f.world.CreateObject("Kid", &row);
              TransformExtensions::AlignChildsByX(row, 2, false);
-             for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(row.GetChild(i).LocalPosition().x, -2.0f + 2.0f * i);
+             for (int i = 0; i < 3; ++i)
+                 EXPECT_FLOAT_EQ(row.GetChild(i).LocalPosition().x, -2.0f + 2.0f * i);
          }},
         {"a second Start stops the first where it is and its completion never runs",
          [](TweenEdgeCases& f) {
              auto& box = f.world.CreateObject("Box").GetTransform();
              SingleTween single;
              std::vector<std::string> done;
-             single.Start(f.tweens.MoveX(box, 10, 1).SetEase(engine::Ease::Linear).OnComplete([&] { done.push_back("first"); }));
+             single.Start(f.tweens.MoveX(box, 10, 1).SetEase(engine::Ease::Linear).OnComplete([&] {
+                 done.push_back("first");
+             }));
              f.Seconds(0.5);
              single.Start(f.tweens.MoveY(box, 10, 1).OnComplete([&] { done.push_back("second"); }));
              const float stoppedAt = box.Position().x;

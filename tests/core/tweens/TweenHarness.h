@@ -2,11 +2,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/tween/TweenEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace tweenext {
 
@@ -29,16 +33,24 @@ struct TweenHarness : ::testing::Test {
     void Seconds(double s) { Steps(static_cast<int>(std::lround(s / Frame))); }
 };
 
-// What the label helpers need of a label: its colour and its visible-character limit. The engine's
-// labels are drawn by engine/text; this stands in for their component.
-struct Label : engine::Component {
-    engine::Color color = engine::Color::White();
+// A label that tells its visible-character limit, which engine::Label does not.
+struct CountingLabel : engine::Component {
     int maxVisible = 0;
-    engine::Color GetColor() const { return color; }
-    void SetColor(engine::Color c) { color = c; }
     int MaxVisibleCharacters() const { return maxVisible; }
     void SetMaxVisibleCharacters(int n) { maxVisible = n; }
 };
+
+// The engine's real labels, on one font library for the whole test binary (finding fonts is slow).
+inline engine::TextRenderer& SharedText() {
+    static engine::FontLibrary fonts;
+    static engine::TextRenderer text(fonts);
+    return text;
+}
+inline engine::Label& MakeLabel(engine::World& world, const std::string& text) {
+    auto& label = world.CreateObject("Label").AddComponent<engine::Label>(SharedText());
+    label.SetText(text);
+    return label;
+}
 
 inline void ExpectColor(engine::Color actual, engine::Color expected, float eps = 0.01f) {
     EXPECT_NEAR(actual.r, expected.r, eps);

@@ -24,7 +24,8 @@ TEST(Censor, FindsStemsAtTheStartBareOrPrefixedWithLookAlikes) {
         {"привет сука", false}, // only the start of the text is looked at
         {"", false},
     };
-    for (const auto& c : Cases) EXPECT_EQ(Censor::ContainsObsceneLanguage(c.text), c.obscene) << c.text;
+    for (const auto& c : Cases)
+        EXPECT_EQ(Censor::ContainsObsceneLanguage(c.text), c.obscene) << c.text;
 }
 
 } // namespace

@@ -20,8 +20,10 @@ template <> struct core::utils::EnumNames<Advert> {
 };
 // Listed out of order on purpose.
 template <> struct core::utils::EnumNames<Popup> {
-    static constexpr std::array<EnumMember<Popup>, 4> Members{
-        {{Popup::Win, "Win"}, {Popup::ExamplePopup, "ExamplePopup"}, {Popup::Rate, "Rate"}, {Popup::Push, "Push"}}};
+    static constexpr std::array<EnumMember<Popup>, 4> Members{{{Popup::Win, "Win"},
+                                                               {Popup::ExamplePopup, "ExamplePopup"},
+                                                               {Popup::Rate, "Rate"},
+                                                               {Popup::Push, "Push"}}};
 };
 
 namespace {
@@ -40,11 +42,12 @@ TEST(DefaultUnknownEnumConverter, UnknownNamesAndNumbersReadAsTheDefaultMember) 
         json value;
         Advert expected;
     } Cases[] = {
-        {"Banner", Advert::Banner},     {"rewarded", Advert::Rewarded}, {2, Advert::Interstitial},
-        {"Native", Advert::Unknown},    {99, Advert::Unknown},          {nullptr, Advert::Unknown},
+        {"Banner", Advert::Banner},  {"rewarded", Advert::Rewarded}, {2, Advert::Interstitial},
+        {"Native", Advert::Unknown}, {99, Advert::Unknown},          {nullptr, Advert::Unknown},
         {true, Advert::Unknown},
     };
-    for (const auto& c : Cases) EXPECT_EQ(converter.ReadJson<Advert>(c.value), c.expected) << c.value.dump();
+    for (const auto& c : Cases)
+        EXPECT_EQ(converter.ReadJson<Advert>(c.value), c.expected) << c.value.dump();
 
     EXPECT_EQ(DefaultUnknownEnumConverter(3).ReadJson<Advert>(json("Native")), Advert::Rewarded);
     json written;

@@ -37,21 +37,24 @@ struct PoolFixture : ::testing::Test {
     PoolFixture() {
         container.Bind<Factory>().AsSingle();
         // Builders name their objects themselves; the pool renames them after the template.
-        world.RegisterTemplate("Items/Bubble", [](World& w, engine::Transform* parent, engine::Container& c) -> GameObject& {
-            auto& object = w.CreateObject("Bubble (built)", parent);
-            object.AddComponent<Bubble>();
-            ++c.Resolve<Factory>().made;
-            return object;
-        });
-        world.RegisterTemplate("Items/Plain", [this](World& w, engine::Transform* parent, engine::Container&) -> GameObject& {
-            ++plainBuilds;
-            auto& object = w.CreateObject("x", parent);
-            object.AddComponent<Bubble>();
-            return object;
-        });
-        world.RegisterTemplate("Items/NoBubble", [](World& w, engine::Transform* parent, engine::Container&) -> GameObject& {
-            return w.CreateObject("Empty", parent);
-        });
+        world.RegisterTemplate("Items/Bubble",
+                               [](World& w, engine::Transform* parent, engine::Container& c) -> GameObject& {
+                                   auto& object = w.CreateObject("Bubble (built)", parent);
+                                   object.AddComponent<Bubble>();
+                                   ++c.Resolve<Factory>().made;
+                                   return object;
+                               });
+        world.RegisterTemplate(
+            "Items/Plain", [this](World& w, engine::Transform* parent, engine::Container&) -> GameObject& {
+                ++plainBuilds;
+                auto& object = w.CreateObject("x", parent);
+                object.AddComponent<Bubble>();
+                return object;
+            });
+        world.RegisterTemplate("Items/NoBubble",
+                               [](World& w, engine::Transform* parent, engine::Container&) -> GameObject& {
+                                   return w.CreateObject("Empty", parent);
+                               });
     }
     int Made() { return container.Resolve<Factory>().made; }
 };
@@ -74,7 +77,8 @@ TEST_F(PoolFixture, InitialCapacityIsMadeAtOnceInactiveAndParkedUnderTheNamedHol
     }
 
     std::vector<Bubble*> taken;
-    for (int i = 0; i < 6; ++i) taken.push_back(pool.GetObjectFromPool());
+    for (int i = 0; i < 6; ++i)
+        taken.push_back(pool.GetObjectFromPool());
     EXPECT_TRUE(taken.back()->Owner().ActiveSelf());
     EXPECT_EQ(taken.back()->Owner().Name(), "Bubble");
     EXPECT_EQ(pool.ActiveObjectsCount(), 6u);
@@ -108,7 +112,8 @@ TEST_F(PoolFixture, ReleasedObjectsAreDeactivatedReparentedAndReusedLastFirst) {
     pool.ReleaseAllObjects();
     EXPECT_EQ(pool.ActiveObjectsCount(), 0u);
     EXPECT_EQ(pool.FreeToUseObjectsCount(), 3u);
-    for (Bubble* x : {a, b, c}) EXPECT_FALSE(x->Owner().ActiveSelf());
+    for (Bubble* x : {a, b, c})
+        EXPECT_FALSE(x->Owner().ActiveSelf());
     EXPECT_EQ(pool.GetObjectFromPool(), a);
     EXPECT_EQ(pool.GetObjectFromPool(), b);
     EXPECT_EQ(pool.GetObjectFromPool(), c);
@@ -144,13 +149,14 @@ TEST_F(PoolFixture, WithoutAContainerInstancesArePlainCopies) {
 }
 
 TEST_F(PoolFixture, BuilderTemplatesAreNamedByTheCaller) {
-    GenericPool<Bubble> pool(&container, world, "Confetti",
-                             [](World& w, engine::Transform* parent, engine::Container&) -> GameObject& {
-                                 auto& o = w.CreateObject("whatever", parent);
-                                 o.AddComponent<Bubble>();
-                                 return o;
-                             },
-                             1);
+    GenericPool<Bubble> pool(
+        &container, world, "Confetti",
+        [](World& w, engine::Transform* parent, engine::Container&) -> GameObject& {
+            auto& o = w.CreateObject("whatever", parent);
+            o.AddComponent<Bubble>();
+            return o;
+        },
+        1);
     EXPECT_EQ(pool.Holder()->Name(), "ConfettiPool");
     EXPECT_EQ(pool.GetObjectFromPool()->Owner().Name(), "Confetti");
 }

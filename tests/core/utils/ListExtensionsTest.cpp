@@ -1,5 +1,5 @@
-#include "core/utils/CircularList.h"
 #include "core/utils/ListExtensions.h"
+#include "core/utils/CircularList.h"
 #include "core/utils/Random.h"
 
 #include <gtest/gtest.h>
@@ -73,18 +73,21 @@ TEST_F(RandomItemTest, EmptyAndAbsentListsGiveTheDefault) {
 TEST_F(RandomItemTest, PicksReachEveryIndexIncludingTheLast) {
     const std::vector<std::string> keys{"Service.Push.Day01_var1", "Service.Push.Day01_var2", "third"};
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(ListExtensions::GetRandomItem(keys));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(ListExtensions::GetRandomItem(keys));
     EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(RandomItemTest, RemovingDrawsWithoutPuttingBack) {
     auto digits = Numbers(10);
     std::vector<int> drawn;
-    for (int i = 0; i < 3; ++i) drawn.push_back(ListExtensions::RemoveRandomItem(digits));
+    for (int i = 0; i < 3; ++i)
+        drawn.push_back(ListExtensions::RemoveRandomItem(digits));
     EXPECT_EQ(digits.size(), 7u);
     std::set<int> distinct(drawn.begin(), drawn.end());
     EXPECT_EQ(distinct.size(), 3u);
-    for (int d : drawn) EXPECT_EQ(std::count(digits.begin(), digits.end(), d), 0);
+    for (int d : drawn)
+        EXPECT_EQ(std::count(digits.begin(), digits.end(), d), 0);
 }
 
 // Items equal by key but told apart by a mark: the first equal item goes, the pick comes back.

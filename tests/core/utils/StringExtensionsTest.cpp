@@ -1,5 +1,5 @@
-#include "core/files/Base64.h"
 #include "core/utils/StringExtensions.h"
+#include "core/files/Base64.h"
 #include "engine/text/RichTextParser.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
@@ -23,7 +23,8 @@ TEST(StringExtensions, ColorWrapsTheTextInAColourTagOfItsRgb) {
         {{0.5f, 0.25f, 1}, "<color=#8040FF>Labels is null</color>"},
         {{2, -1, 0.0039f}, "<color=#FF0001>Labels is null</color>"},
     };
-    for (const auto& c : Cases) EXPECT_EQ(StringExtensions::Color("Labels is null", c.color), c.expected);
+    for (const auto& c : Cases)
+        EXPECT_EQ(StringExtensions::Color("Labels is null", c.color), c.expected);
 }
 
 TEST(StringExtensions, ReversalIsByCodePoint) {
@@ -36,18 +37,23 @@ TEST(StringExtensions, ReversalIsByCodePoint) {
         {"سلام", "مالس"},
         {"a😀б", "б😀a"},
     };
-    for (const auto& c : Cases) EXPECT_EQ(StringExtensions::ArabicReverseText(c.source), c.reversed) << c.source;
+    for (const auto& c : Cases)
+        EXPECT_EQ(StringExtensions::ArabicReverseText(c.source), c.reversed) << c.source;
 }
 
 TEST(StringExtensions, Base64TextRoundTripsAndShortTextIsPadded) {
     EXPECT_EQ(StringExtensions::EncryptToBase64("Привет"), "0J/RgNC40LLQtdGC");
     EXPECT_EQ(StringExtensions::DecryptFromBase64ToString("0J/RgNC40LLQtdGC"), "Привет");
-    EXPECT_EQ(StringExtensions::DecryptFromBase64ToString("SA"), "H") << "two characters short gain their \"==\"";
-    EXPECT_EQ(StringExtensions::DecryptFromBase64ToString("SGk"), std::nullopt) << "\"SGk==\" is no Base64 either";
+    EXPECT_EQ(StringExtensions::DecryptFromBase64ToString("SA"), "H")
+        << "two characters short gain their \"==\"";
+    EXPECT_EQ(StringExtensions::DecryptFromBase64ToString("SGk"), std::nullopt)
+        << "\"SGk==\" is no Base64 either";
     EXPECT_EQ(StringExtensions::DecryptFromBase64ToString("not base64!"), std::nullopt);
 }
 
-std::string Unpacked(const std::string& packedText) { return core::utils::Base64Decode(packedText).value(); }
+std::string Unpacked(const std::string& packedText) {
+    return core::utils::Base64Decode(packedText).value();
+}
 
 TEST(StringExtensions, PackedTextIsALittleEndianCountThenOneGzipStream) {
     const std::string text(5000, 'a');
@@ -58,7 +64,8 @@ TEST(StringExtensions, PackedTextIsALittleEndianCountThenOneGzipStream) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0x8B);
     EXPECT_LT(bytes.size(), 100u) << "compressed";
 
-    for (const std::string sample : {"", "Hello", "Съешь же ещё этих мягких булок", "مرحبا {0}", "😀\n\t<b>"}) {
+    for (const std::string sample :
+         {"", "Hello", "Съешь же ещё этих мягких булок", "مرحبا {0}", "😀\n\t<b>"}) {
         EXPECT_EQ(StringExtensions::DecompressString(StringExtensions::CompressString(sample)), sample);
         const std::string packed = Unpacked(StringExtensions::CompressString(sample));
         EXPECT_EQ(static_cast<unsigned char>(packed[0]), sample.size()) << "the count is of UTF-8 bytes";
@@ -75,7 +82,8 @@ TEST(StringExtensions, UnpacksStreamsOfOtherGzipWriters) {
 TEST(StringExtensions, TheCountDecidesTheLengthOfTheUnpackedText) {
     std::string packed = Unpacked(StringExtensions::CompressString("abc"));
     packed[0] = 5;
-    EXPECT_EQ(StringExtensions::DecompressString(core::utils::Base64Encode(packed)), std::string("abc\0\0", 5));
+    EXPECT_EQ(StringExtensions::DecompressString(core::utils::Base64Encode(packed)),
+              std::string("abc\0\0", 5));
     packed[0] = 2;
     EXPECT_EQ(StringExtensions::DecompressString(core::utils::Base64Encode(packed)), "ab");
 }
@@ -97,7 +105,8 @@ TEST(StringExtensions, DamagedPackedTextGivesNothing) {
         {"cut off", core::utils::Base64Encode(good.substr(0, good.size() - 12))},
         {"count only", core::utils::Base64Encode(good.substr(0, 4))},
     };
-    for (const auto& c : Cases) EXPECT_EQ(StringExtensions::DecompressString(c.text), std::nullopt) << c.name;
+    for (const auto& c : Cases)
+        EXPECT_EQ(StringExtensions::DecompressString(c.text), std::nullopt) << c.name;
 }
 
 // Right-to-left text stays in logical order: the labels run the bidirectional algorithm and shape it.
@@ -130,8 +139,8 @@ struct LogicalOrderFixture : ::testing::Test {
 engine::FontLibrary* LogicalOrderFixture::fonts = nullptr;
 
 TEST_F(LogicalOrderFixture, FixedTextIsLeftInLogicalOrder) {
-    for (const char* text : {"", "العدد 42", "لديك {0} نجوم", "<color=#FF0000>نجمة</color> 3", "سطر\n\nسطر آخر",
-                             "\n\nسطر", "(12) مرحبا"}) {
+    for (const char* text : {"", "العدد 42", "لديك {0} نجوم", "<color=#FF0000>نجمة</color> 3",
+                             "سطر\n\nسطر آخر", "\n\nسطر", "(12) مرحبا"}) {
         EXPECT_EQ(StringExtensions::FixArabicString(text), text);
     }
 }

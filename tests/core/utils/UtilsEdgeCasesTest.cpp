@@ -50,7 +50,8 @@ TEST(UtilsEdgeCases, Table) {
          [] {
              std::vector<char> two{'a', 'b'};
              int k = -1;
-             EXPECT_EQ(DrawAfter(11, [&] { ListExtensions::Shuffle(two); }), DrawAfter(11, [&] { k = Random::Next(2); }));
+             EXPECT_EQ(DrawAfter(11, [&] { ListExtensions::Shuffle(two); }),
+                       DrawAfter(11, [&] { k = Random::Next(2); }));
              EXPECT_EQ(two, (k == 0 ? std::vector<char>{'b', 'a'} : std::vector<char>{'a', 'b'}));
          }},
         {"a pool of capacity 5 makes five at once and a sixth on demand",
@@ -59,7 +60,8 @@ TEST(UtilsEdgeCases, Table) {
              builds = 0;
              GenericPool<Item> pool(nullptr, world, "Item", BuildItem, 5);
              EXPECT_EQ(builds, 5);
-             for (int i = 0; i < 5; ++i) pool.GetObjectFromPool();
+             for (int i = 0; i < 5; ++i)
+                 pool.GetObjectFromPool();
              EXPECT_EQ(builds, 5);
              pool.GetObjectFromPool();
              EXPECT_EQ(builds, 6);
@@ -88,7 +90,8 @@ TEST(UtilsEdgeCases, Table) {
              ASSERT_EQ(bytes.size(), 4u + 20u) << "gzip header, an empty final block, CRC and size";
              EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\0'));
              EXPECT_EQ(bytes.substr(4, 3), "\x1F\x8B\x08");
-             EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string(8, '\0')) << "CRC-32 and length of nothing";
+             EXPECT_EQ(bytes.substr(bytes.size() - 8), std::string(8, '\0'))
+                 << "CRC-32 and length of nothing";
              EXPECT_EQ(StringExtensions::DecompressString(packed), "");
          }},
     };
