@@ -1,5 +1,9 @@
 #include "app/CommonSubmoduleInstaller.h"
 
+#include "core/install/AppTimeCounterInstaller.h"
+#include "core/install/DebugServiceInstaller.h"
+#include "core/install/SystemDialogInstaller.h"
+
 namespace app {
 
 void CommonSubmoduleInstaller::InstallBindings() {
@@ -10,13 +14,14 @@ void CommonSubmoduleInstaller::InstallBindings() {
     _engine.SetScreenNeverSleeps(true);
     // The engine keeps no usage analytics, device statistics or performance reports of its own: nothing to
     // switch off here.
-    // The age store, authors list, device information, session timer, native review and text input bind here
-    // as their services land.
+    // The age store, authors list and device information bind here as their services land.
+    core::AppTimeCounterInstaller::Install(_container);
+    // The native review and text input bind here as their services land.
     InstallGraphicPlatform();
 }
 
-void CommonSubmoduleInstaller::InstallSystemDialogs() {}
-void CommonSubmoduleInstaller::InstallDebug() {}
+void CommonSubmoduleInstaller::InstallSystemDialogs() { core::SystemDialogInstaller::Install(_container); }
+void CommonSubmoduleInstaller::InstallDebug() { core::DebugServiceInstaller::Install(_container); }
 void CommonSubmoduleInstaller::InstallHalvornTeams() {}
 void CommonSubmoduleInstaller::InstallGraphicPlatform() {}
 

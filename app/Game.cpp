@@ -1,9 +1,21 @@
 #include "app/Game.h"
 
 #include "app/scenes/SceneCatalog.h"
+#include "core/files/FileManager.h"
 #include "core/scenes/LevelId.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/Locale.h"
+#include "engine/device/Reachability.h"
+#include "engine/device/TextInput.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/LayerTable.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/web/WebRequests.h"
 
 namespace app {
 
@@ -28,6 +40,7 @@ void Game::StopServices() {
 bool Game::Start() {
     if (!_engine.Start()) return false;
     engine::World& world = _engine.GetWorld();
+    core::utils::FileManager::Configure(_engine.DataDir(), &_engine.GetResources());
     RegisterTemplates(world);
     RegisterScenes(world);
 
@@ -36,6 +49,17 @@ bool Game::Start() {
     _container->Bind<engine::World>().FromInstance(world);
     _container->Bind<engine::PreferenceStore>().FromInstance(_engine.Prefs());
     _container->Bind<engine::Resources>().FromInstance(_engine.GetResources());
+    _container->Bind<engine::InputSystem>().FromInstance(_engine.Input());
+    _container->Bind<engine::TextInput>().FromInstance(_engine.Keyboard());
+    _container->Bind<engine::DeviceServices>().FromInstance(_engine.Device());
+    _container->Bind<engine::Locale>().FromInstance(_engine.DeviceLocale());
+    _container->Bind<engine::Reachability>().FromInstance(_engine.Internet());
+    _container->Bind<engine::AudioSystem>().FromInstance(_engine.Audio());
+    _container->Bind<engine::WebRequests>().FromInstance(_engine.Web());
+    _container->Bind<engine::TextRenderer>().FromInstance(_engine.Text());
+    _container->Bind<engine::TweenEngine>().FromInstance(_engine.Tweens());
+    _container->Bind<engine::RenderSystem>().FromInstance(_engine.Graphics());
+    _container->Bind<engine::LayerTable>().FromInstance(_engine.Layers());
     GlobalInstaller(*_container, _engine, _templates).InstallBindings();
     world.SetApplicationContainer(_container.get());
     _container->Start();

@@ -1,7 +1,10 @@
 #include "app/GlobalInstaller.h"
 
 #include "app/CommonSubmoduleInstaller.h"
+#include "core/content/ContentServiceInstaller.h"
+#include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
+#include "core/internet/InternetConnection.h"
 
 namespace app {
 
@@ -29,7 +32,7 @@ void GlobalInstaller::InstallCommonBindings() {
 
 void GlobalInstaller::InstallCommon() {
     CommonSubmoduleInstaller::Install(_container, _engine);
-    // The internet-connection service binds here.
+    core::InternetConnectionInstaller<core::InternetConnection>::Install(_container);
 }
 
 void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Install(_container, _templates.loadscreen); }
@@ -38,7 +41,7 @@ void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Insta
 void GlobalInstaller::InstallPopups() {}
 void GlobalInstaller::InstallSounds() {}
 void GlobalInstaller::InstallLocalization() {}
-void GlobalInstaller::InstallContentService() {}
+void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
 void GlobalInstaller::InstallAdvertisment() {}
 void GlobalInstaller::InstallPushNotifications() {}
 void GlobalInstaller::InstallFeedback() {}

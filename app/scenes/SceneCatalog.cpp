@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextRenderer.h"
 
 namespace app {
 namespace {
@@ -26,6 +28,17 @@ engine::Color SceneColour(core::LevelId id) {
     return engine::Color::White();
 }
 
+// Until a scene has its own content it shows its name.
+void AddTitle(engine::World& world, engine::Container& c, core::LevelId id) {
+    auto* text = c.TryResolve<engine::TextRenderer>();
+    if (!text) return;
+    engine::GameObject& title = world.CreateObject("Title");
+    auto& label = title.AddComponent<engine::Label>(*text);
+    label.SetText(std::string(core::LevelName(id)));
+    label.SetFontSize(1.1f);
+    label.SetColor({0.17f, 0.24f, 0.42f, 1.0f});
+}
+
 void AddMainCamera(engine::World& world, engine::Color background) {
     engine::GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -40,6 +53,7 @@ void RegisterScenes(engine::World& world) {
     for (core::LevelId id : core::AllLevelIds) {
         world.RegisterScene(std::string(core::LevelName(id)), [id, &world](engine::Scene&, engine::Container& c) {
             AddMainCamera(world, SceneColour(id));
+            AddTitle(world, c, id);
             if (id == core::LevelId::Logo)
                 world.CreateObject("StartupLoader").AddComponent<StartupPlaceholder>(c.Resolve<core::LevelChanger>());
         });
