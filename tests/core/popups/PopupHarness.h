@@ -1,0 +1,238 @@
+#pragma once
+#include "core/install/PopupsInstaller.h"
+#include "core/install/LevelChangerInstaller.h"
+#include "core/popups/IPopupSound.h"
+#include "core/popups/PopupCamera.h"
+#include "core/popups/PopupFactory.h"
+#include "core/popups/PopupManager.h"
+#include "core/popups/PopupScreenFullscreen.h"
+#include "core/popups/PopupScreenWindow.h"
+#include "core/popups/PopupScreenWindowWithCloseConfirmation.h"
+#include "core/popups/PopupsCameraTemplate.h"
+#include "core/scenes/LevelChanger.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeSurfaces.h"
+#include "engine/render/TextureRenderer.h"
+#include "engine/tween/TweenEngine.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace popuptest {
+
+using core::PopupId;
+constexpr double Frame = 1.0 / 60.0;
+
+// The sound service as the popups see it: what they asked for, in order.
+struct RecordingSound : core::IPopupSound {
+    std::vector<std::string> calls;
+    std::vector<bool> groups{true, true, true};
+    void PlaySfx(std::string_view key) override { calls.push_back("sfx " + std::string(key)); }
+    void ChangeSoundVolumeByTag(std::string_view tag, float volume, float fadeTime) override {
+        calls.push_back("volume " + std::string(tag) + " " + std::to_string(volume).substr(0, 3) + " " +
+                        std::to_string(fadeTime).substr(0, 3));
+    }
+    bool GetSoundGroupState(int group) override { return groups.at(static_cast<std::size_t>(group)); }
+    void SwitchSoundGroupState(int group) override { groups.at(static_cast<std::size_t>(group)).flip(); }
+};
+
+// A sliding window that takes an action and a number as arguments.
+class TestWindow : public core::PopupScreenWindow {
+public:
+    TestWindow() {
+        AcceptArgument<core::PopupAction>([this](const core::PopupAction& a) { action = a; });
+        AcceptArgument<int>([this](const int& n) { number = n; });
+    }
+    core::PopupAction action;
+    std::optional<int> number;
+};
+
+// A window that asks before it closes and answers when told.
+class AskingWindow : public core::PopupScreenWindowWithCloseConfirmation {
+public:
+    void AskToClosePopup(Action onSuccess, Action onFailed) override {
+        pendingYes = std::move(onSuccess);
+        pendingNo = std::move(onFailed);
+    }
+    Action pendingYes, pendingNo;
+};
+
+class TestFullscreen : public core::PopupScreenFullscreen {};
+
+// A window with work of its own: a task and an endless tween that count every frame they run.
+class BusyWindow : public core::PopupScreenWindow {
+public:
+    static inline int taskSteps = 0;
+    static inline int tweenSteps = 0;
+
+protected:
+    void Start() override {
+        StartTask(Count());
+        auto& t = Window()->GetTransform();
+        Tweens()->LocalMoveX(t, 1, 0.5).SetLoops(-1, engine::LoopType::Yoyo).OnUpdate([] { ++tweenSteps; });
+    }
+
+private:
+    engine::Task Count() {
+        for (;;) {
+            ++taskSteps;
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+enum class WindowKind { Plain, Asking, Busy };
+
+inline engine::GameObject& MakeWindowPopup(engine::World& w, engine::Transform* parent, const char* name,
+                                           WindowKind kind = WindowKind::Plain) {
+    auto& root = w.CreateObject(name, parent);
+    root.SetActive(false);
+    auto& window = w.CreateObject("Window", &root.GetTransform());
+    auto& panel = window.AddComponent<engine::TextureRenderer>();
+    panel.SetSurface(engine::MakeRoundedRect(40, 30, 6, {1, 0.9f, 0.7f}));
+    core::PopupScreenWindow& screen =
+        kind == WindowKind::Asking ? static_cast<core::PopupScreenWindow&>(root.AddComponent<AskingWindow>())
+        : kind == WindowKind::Busy ? static_cast<core::PopupScreenWindow&>(root.AddComponent<BusyWindow>())
+                                   : root.AddComponent<TestWindow>();
+    screen.SetWindow(window);
+    auto& close = w.CreateObject("Close", &window.GetTransform());
+    screen.SetCloseButton(&close);
+    return root;
+}
+
+// Every popup id a test may need, several kinds of failure included.
+inline std::vector<core::PopupData> TestTable() {
+    return {
+        {PopupId::ExamplePopup, "Test/Window"},
+        {PopupId::ExamplePopup1, "Test/Window"},
+        {PopupId::Rate, "Test/Window"},
+        {PopupId::Rate, "Test/Fullscreen"}, // the first record of an id wins
+        {PopupId::Settings, "Test/Fullscreen"},
+        {PopupId::ConfirmExit, "Test/Asking"},
+        {PopupId::Push, "Test/Busy"},
+        {PopupId::Preview, "Test/NoScreen"},
+        {PopupId::Language, "Test/NotRegistered"},
+    };
+}
+
+// A world with the application container's popup stack, a scene switcher without load screen, and level
+// scenes whose containers carry a popup factory over TestTable() (all but "Practice", which shows none).
+// Frames run in the engine's order: input, world update, tweens, late update, end of frame.
+class PopupHarness {
+public:
+    engine::World world;
+    engine::TweenEngine tweens{world.GetTime()};
+    engine::InputSystem input;
+    RecordingSound sound;
+    std::vector<core::PopupData> table = TestTable();
+    std::unique_ptr<engine::Container> app;
+    core::PopupManager* manager = nullptr;
+    core::LevelChanger* changer = nullptr;
+    std::vector<std::string> events;
+    std::vector<engine::Subscription> subs;
+
+    explicit PopupHarness(bool withSound = true) {
+        world.RegisterTemplate("Test/Window", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+            return MakeWindowPopup(w, p, "TestWindow");
+        });
+        world.RegisterTemplate("Test/Asking", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+            return MakeWindowPopup(w, p, "AskingWindow", WindowKind::Asking);
+        });
+        world.RegisterTemplate("Test/Busy", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+            return MakeWindowPopup(w, p, "BusyWindow", WindowKind::Busy);
+        });
+        world.RegisterTemplate("Test/Fullscreen", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+            auto& root = w.CreateObject("TestFullscreen", p);
+            root.SetActive(false);
+            auto& screen = root.AddComponent<TestFullscreen>();
+            auto& bg = w.CreateObject("Background", &root.GetTransform());
+            auto& bgSprite = bg.AddComponent<engine::TextureRenderer>();
+            bgSprite.SetAlpha(0.8f);
+            screen.AddMainBackground(bgSprite);
+            auto& content = w.CreateObject("Content", &root.GetTransform());
+            screen.AddElement(content);
+            screen.AddSprite(content.AddComponent<engine::TextureRenderer>());
+            screen.SetCloseButtonShowTime(0);
+            return root;
+        });
+        world.RegisterTemplate("Test/NoScreen", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+            return w.CreateObject("NoScreen", p);
+        });
+        core::RegisterPopupsCameraTemplate(world);
+
+        app = std::make_unique<engine::Container>(&world);
+        app->Bind<engine::World>().FromInstance(world);
+        app->Bind<engine::TweenEngine>().FromInstance(tweens);
+        app->Bind<engine::InputSystem>().FromInstance(input);
+        if (withSound) app->Bind<core::IPopupSound>().FromInstance(sound);
+        core::LevelChangerInstaller::Install(*app, std::nullopt);
+        core::PopupsInstaller::Install(*app, std::nullopt);
+        world.SetApplicationContainer(app.get());
+        app->Start();
+        manager = &app->Resolve<core::PopupManager>();
+        changer = &app->Resolve<core::LevelChanger>();
+
+        for (core::LevelId id : core::AllLevelIds)
+            world.RegisterScene(std::string(core::LevelName(id)), [this, id](engine::Scene&, engine::Container& c) {
+                if (id == core::LevelId::Practice) return;
+                c.BindInterfacesAndSelfTo<core::PopupFactory>()
+                    .FromFactory([this](engine::Container& sc) {
+                        return std::make_unique<core::PopupFactory>(sc, sc.Resolve<core::PopupManager>(), table);
+                    })
+                    .AsSingle();
+            });
+        world.LoadScene("MainMenu");
+        Frames(2);
+
+        subs.push_back(manager->OnPopupShow.Subscribe([this](PopupId id) { events.push_back("show " + Name(id)); }));
+        subs.push_back(manager->OnPopupHide.Subscribe([this](PopupId id) { events.push_back("hide " + Name(id)); }));
+        subs.push_back(manager->OnPopupClose.Subscribe([this](PopupId id) { events.push_back("close " + Name(id)); }));
+    }
+
+    ~PopupHarness() {
+        subs.clear();
+        world.Shutdown();
+        app->Dispose();
+        world.SetApplicationContainer(nullptr);
+    }
+
+    static std::string Name(PopupId id) { return core::PopupIdName(id); }
+
+    void Step() {
+        world.BeginFrame(Frame);
+        input.Update(world);
+        world.Update();
+        tweens.Update();
+        world.LateUpdate();
+        world.EndFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Runs frames until nothing animates (at most two seconds).
+    void Settle() {
+        for (int i = 0; i < 120 && (manager->IsAnimating() || manager->PendingCalls() > 0); ++i) Step();
+        Frames(1);
+    }
+
+    core::PopupCamera& Camera() const { return manager->GetPopupCamera(); }
+    float DummyAlpha() const { return Camera().DummySprite()->Alpha(); }
+    core::AbstractPopupScreen* Top() const { return manager->PopupAt(manager->StackSize() - 1); }
+    float DepthOf(int index) const {
+        return manager->PopupAt(index)->Owner().GetTransform().LocalPosition().z;
+    }
+    // The callback records itself in the event list, so its order against the events shows.
+    core::PopupManager::Action Note(std::string what) {
+        return [this, what] { events.push_back(what); };
+    }
+};
+
+} // namespace popuptest
