@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/scenes/SceneCatalog.h"
+#include "core/dialogs/EngineAlertDialogPresenter.h"
 #include "core/files/FileManager.h"
 #include "core/scenes/LevelId.h"
 #include "engine/audio/AudioSystem.h"
@@ -60,6 +61,13 @@ bool Game::Start() {
     _container->Bind<engine::TweenEngine>().FromInstance(_engine.Tweens());
     _container->Bind<engine::RenderSystem>().FromInstance(_engine.Graphics());
     _container->Bind<engine::LayerTable>().FromInstance(_engine.Layers());
+    _container->Bind<engine::AlertDialog>().FromInstance(_engine.Dialogs());
+    _container->Bind<core::IAlertDialogPresenter>()
+        .To<core::EngineAlertDialogPresenter>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<core::EngineAlertDialogPresenter>(c.Resolve<engine::AlertDialog>());
+        })
+        .AsSingle();
     GlobalInstaller(*_container, _engine, _templates).InstallBindings();
     world.SetApplicationContainer(_container.get());
     _container->Start();
