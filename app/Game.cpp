@@ -4,6 +4,7 @@
 #include "core/dialogs/EngineAlertDialogPresenter.h"
 #include "core/files/FileManager.h"
 #include "core/scenes/LevelId.h"
+#include "core/ui/InputBlockManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Locale.h"
@@ -24,6 +25,7 @@ Game::Game(engine::EngineOptions options, GlobalTemplates templates)
     : _engine(std::move(options)), _templates(std::move(templates)) {}
 
 Game::~Game() {
+    core::InputBlockManager::Reset();
     // The engine's stop disposes the services (through Stopping) and then destroys the scenes and their
     // containers, all before the application container goes.
     _engine.Stop();
@@ -42,6 +44,7 @@ bool Game::Start() {
     if (!_engine.Start()) return false;
     engine::World& world = _engine.GetWorld();
     core::utils::FileManager::Configure(_engine.DataDir(), &_engine.GetResources());
+    core::InputBlockManager::SetInputSystem(&_engine.Input());
     RegisterTemplates(world);
     RegisterScenes(world);
 

@@ -5,6 +5,7 @@
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
 #include "core/internet/InternetConnection.h"
+#include "core/parental/ParentalControlInstaller.h"
 
 namespace app {
 
@@ -47,7 +48,10 @@ void GlobalInstaller::InstallPushNotifications() {}
 void GlobalInstaller::InstallFeedback() {}
 void GlobalInstaller::InstallRate() {}
 void GlobalInstaller::InstallAnalytics() {}
-void GlobalInstaller::InstallParentalControl() {}
+void GlobalInstaller::InstallParentalControl() {
+    // The bound gate runs a transition at once until the question gate lands.
+    core::ParentalControlInstaller<>::Install(_container);
+}
 void GlobalInstaller::InstallDebugPanel() {}
 void GlobalInstaller::InstallGameplay() {}
 

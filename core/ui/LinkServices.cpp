@@ -1,7 +1,7 @@
 #include "core/ui/LinkServices.h"
 
 #include "core/parental/IParentalControl.h"
-#include "core/ui/ILinkInternetCheck.h"
+#include "core/internet/IInternetConnection.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,7 +15,7 @@ namespace core {
 
 void LinkServices::Inject(engine::Container& container) {
     if (auto* gate = container.TryResolve<IParentalControl>()) _parentalControl = gate;
-    if (auto* check = container.TryResolve<ILinkInternetCheck>()) _internetCheck = check;
+    if (auto* check = container.TryResolve<IInternetConnection>()) _internetCheck = check;
     if (auto* device = container.TryResolve<engine::DeviceServices>())
         _urlOpener = &device->Urls();
     else if (auto* engine = container.TryResolve<engine::Engine>())
@@ -24,7 +24,7 @@ void LinkServices::Inject(engine::Container& container) {
 
 void LinkServices::Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
                        std::function<void()> onSuccess, std::function<void()> onFail,
-                       int lostInternetMessage) {
+                       LostInternetMessage lostInternetMessage) {
     if (!_parentalControl) {
         engine::LogWarning("Links", "no parental gate is bound; the link stays closed");
         return;

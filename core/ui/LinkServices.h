@@ -13,17 +13,18 @@ class UrlOpener;
 namespace core {
 
 class IParentalControl;
-class ILinkInternetCheck;
+class IInternetConnection;
+enum class LostInternetMessage;
 
 // What an outward-link button goes through: the parental gate, then the internet check, then the device's
 // link opener. All three are application services that outlive the buttons.
 class LinkServices {
 public:
-    // Those that are bound: IParentalControl, ILinkInternetCheck, and the opener of engine::DeviceServices
+    // Those that are bound: IParentalControl, IInternetConnection, and the opener of engine::DeviceServices
     // (bound itself, or the engine's).
     void Inject(engine::Container& container);
     void SetParentalControl(IParentalControl* gate) { _parentalControl = gate; }
-    void SetInternetCheck(ILinkInternetCheck* check) { _internetCheck = check; }
+    void SetInternetCheck(IInternetConnection* check) { _internetCheck = check; }
     void SetUrlOpener(engine::UrlOpener* opener) { _urlOpener = opener; }
 
     // Hands the transition to the gate; once the gate lets it through, the internet check runs onSuccess or
@@ -31,13 +32,13 @@ public:
     // unless `owner` still lives. Without a gate nothing runs at all (a link never bypasses it); without an
     // internet check the connection counts as present.
     void Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
-             std::function<void()> onSuccess, std::function<void()> onFail, int lostInternetMessage);
+             std::function<void()> onSuccess, std::function<void()> onFail, LostInternetMessage lostInternetMessage);
     // False (with a log line) when there is no opener or the link is empty.
     bool Open(std::string_view url);
 
 private:
     IParentalControl* _parentalControl = nullptr;
-    ILinkInternetCheck* _internetCheck = nullptr;
+    IInternetConnection* _internetCheck = nullptr;
     engine::UrlOpener* _urlOpener = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "core/ui/OpenUrlButton.h"
 
-#include "core/ui/ILinkInternetCheck.h"
+#include "core/internet/IInternetConnection.h"
 
 namespace core {
 
@@ -11,7 +11,7 @@ void OpenUrlButton::Inject(engine::Container& container) {
 
 void OpenUrlButton::ButtonAction() {
     _links.Run(
-        *this, ParentalControlShowMode::Krt, [this] { Transition(); }, {}, ILinkInternetCheck::MessageNone);
+        *this, ParentalControlShowMode::Krt, [this] { Transition(); }, {}, LostInternetMessage::none);
 }
 
 void OpenUrlButton::Transition() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ui/AbstractButton.h"
-#include "core/ui/ILinkInternetCheck.h"
+#include "core/internet/IInternetConnection.h"
 #include "core/ui/LinkServices.h"
 #include "engine/Math.h"
 
@@ -19,8 +19,8 @@ public:
     // only while `label` lives.
     void SetLabel(const engine::Trackable& label, std::function<engine::Color()> getColor,
                   std::function<void(engine::Color)> setColor);
-    int LostInternetMessage() const { return _lostInternetMessage; }
-    void SetLostInternetMessage(int message) { _lostInternetMessage = message; }
+    core::LostInternetMessage GetLostInternetMessage() const { return _lostInternetMessage; }
+    void SetLostInternetMessage(core::LostInternetMessage message) { _lostInternetMessage = message; }
     void Inject(engine::Container& container) override;
     LinkServices& Links() { return _links; }
 
@@ -42,7 +42,7 @@ private:
     };
     Label _tmp;
     engine::Color _startColor;
-    int _lostInternetMessage = ILinkInternetCheck::MessageTransition;
+    core::LostInternetMessage _lostInternetMessage = core::LostInternetMessage::transition;
     LinkServices _links;
 };
 

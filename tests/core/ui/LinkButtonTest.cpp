@@ -1,7 +1,7 @@
 #include "ButtonTestParts.h"
 #include "core/parental/IParentalControl.h"
 #include "core/parental/ParentalControlInstaller.h"
-#include "core/ui/ILinkInternetCheck.h"
+#include "core/internet/IInternetConnection.h"
 #include "core/ui/OpenUrlButton.h"
 #include "core/ui/ServicesIds.h"
 #include "core/ui/urls/OpenUrlButton.h"
@@ -38,11 +38,13 @@ struct HeldGate : core::IParentalControl {
     }
 };
 
-struct FakeInternet : core::ILinkInternetCheck {
+struct FakeInternet : core::IInternetConnection {
     bool online = true;
-    std::vector<int> messages;
+    std::vector<core::LostInternetMessage> messages;
+    bool IsInternetExists() const override { return online; }
+    void ShowLostInternetMessage(core::LostInternetMessage, std::function<void()>) override {}
     void CheckConnection(std::function<void()> onSuccess, std::function<void()> onFail,
-                         int message) override {
+                         core::LostInternetMessage message) override {
         messages.push_back(message);
         if (online && onSuccess) onSuccess();
         if (!online && onFail) onFail();
@@ -86,29 +88,29 @@ TEST_F(LinkButtonTest, EachLinkButtonOpensItsLinkOnlyAfterTheGateLetsItThrough) 
         const char* name;
         std::function<core::AbstractButton&(LinkButtonTest&)> make;
         std::string url;
-        int message;
+        core::LostInternetMessage message;
     };
     const std::vector<Case> cases{
         {"plain",
          [](LinkButtonTest& f) -> core::AbstractButton& {
              return f.MakeButton<core::OpenUrlButton>("https://a.example/page");
          },
-         "https://a.example/page", core::ILinkInternetCheck::MessageNone},
+         "https://a.example/page", core::LostInternetMessage::none},
         {"page",
          [](LinkButtonTest& f) -> core::AbstractButton& {
              return f.MakeButton<core::urls::OpenUrlButton>("https://b.example/page");
          },
-         "https://b.example/page", core::ILinkInternetCheck::MessageTransition},
+         "https://b.example/page", core::LostInternetMessage::transition},
         {"privacy",
          [](LinkButtonTest& f) -> core::AbstractButton& {
              return f.MakeButton<core::urls::PrivacyPolicyUrlButton>();
          },
-         std::string(core::ServicesIds::PrivacyPolicyUrl), core::ILinkInternetCheck::MessageTransition},
+         std::string(core::ServicesIds::PrivacyPolicyUrl), core::LostInternetMessage::transition},
         {"terms",
          [](LinkButtonTest& f) -> core::AbstractButton& {
              return f.MakeButton<core::urls::TermsOfUseUrlButton>();
          },
-         std::string(core::ServicesIds::TermOfUseUrl), core::ILinkInternetCheck::MessageTransition},
+         std::string(core::ServicesIds::TermOfUseUrl), core::LostInternetMessage::transition},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +142,8 @@ TEST_F(LinkButtonTest, OfflineNothingOpensAndEachKindAsksForItsOwnDialog) {
     gate.Answer();
     EXPECT_TRUE(Opened().empty());
     // The plain button asks for no dialog; the page button for the link's lost-internet message.
-    EXPECT_EQ(internet.messages, (std::vector{core::ILinkInternetCheck::MessageNone,
-                                              core::ILinkInternetCheck::MessageTransition}));
+    EXPECT_EQ(internet.messages, (std::vector{core::LostInternetMessage::none,
+                                              core::LostInternetMessage::transition}));
     EXPECT_EQ(page.failures, 1);
 }
 
@@ -167,7 +169,7 @@ TEST_F(LinkButtonTest, WithoutAGateTheLinkStaysClosed) {
 TEST_F(LinkButtonTest, TheInstalledGateRunsTheTransitionAtOnceAndInjectFindsEveryService) {
     engine::Container container(&world);
     core::ParentalControlInstaller<>::Install(container);
-    container.Bind<core::ILinkInternetCheck>().FromInstance(internet);
+    container.Bind<core::IInternetConnection>().FromInstance(internet);
     container.Bind<engine::DeviceServices>().FromInstance(device);
     RecordingSound sound(log);
     container.Bind<core::IButtonSound>().FromInstance(sound);
