@@ -4,6 +4,7 @@
 #include "core/content/ContentServiceInstaller.h"
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
+#include "core/install/SoundInstaller.h"
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
 
@@ -40,7 +41,7 @@ void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Insta
 
 // The steps below are filled as their services land; the order above is fixed.
 void GlobalInstaller::InstallPopups() {}
-void GlobalInstaller::InstallSounds() {}
+void GlobalInstaller::InstallSounds() { core::SoundInstaller::Install(_container); }
 void GlobalInstaller::InstallLocalization() {}
 void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
 void GlobalInstaller::InstallAdvertisment() {}

@@ -51,6 +51,7 @@ void SoundInstaller::Install(engine::Container& container, SoundLanguageCode lan
             })
         .AsSingle()
         .NonLazy();
+    container.Bind<IButtonSound>().FromResolve<SoundManager>().AsSingle();
     // The voice-phrase scheduler binds here, after the manager.
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/IButtonSound.h"
 #include "core/scenes/LevelId.h"
 #include "core/sound/SoundGroup.h"
 #include "core/sound/SoundItem.h"
@@ -42,7 +43,7 @@ using SoundLanguageCode = std::function<std::string()>;
 // A play that does not start (empty or unknown key, a clip that does not load) returns false and runs its
 // callback at once, before returning, so callers waiting on the end of a sound go on. A sound that starts
 // runs its callback only when it ends by itself; stopped or released sounds never run it.
-class SoundManager : public engine::Component {
+class SoundManager : public engine::Component, public IButtonSound {
 public:
     static constexpr std::string_view MusicTag = "music";
     static constexpr std::string_view MixerPath = "Sounds/MasterMixer";
@@ -62,6 +63,9 @@ public:
     engine::Event<SoundKeyType, const std::string&, float, float> OnChangeSoundVolume;
 
     // Group Sfx.
+    // A button's interface sound: an effect, once, with no tag or callback.
+    void PlayButtonSound(std::string_view key) override { PlaySfx(std::string(key)); }
+
     virtual bool PlaySfx(const std::string& key, const std::string& tag = {},
                          std::function<void()> callback = {}, bool isLoop = false,
                          bool dontDestroyOnLoad = false);
