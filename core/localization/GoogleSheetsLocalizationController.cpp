@@ -14,28 +14,16 @@ namespace {
 constexpr std::string_view Tag = "LOCALIZATION";
 }
 
-std::string GoogleSheetsLocalizationController::SavedChoice::Code() const {
-    return _prefs->GetString(SavedLanguageCodeKey, _defaultCode);
-}
-void GoogleSheetsLocalizationController::SavedChoice::SetCode(std::string_view code) {
-    _prefs->SetString(SavedLanguageCodeKey, code);
-}
-bool GoogleSheetsLocalizationController::SavedChoice::IsManual() const {
-    return _prefs->GetInt(SavedLanguageIsManualKey, 0) != 0;
-}
-void GoogleSheetsLocalizationController::SavedChoice::SetManual(bool manual) {
-    _prefs->SetInt(SavedLanguageIsManualKey, manual ? 1 : 0);
-}
-
 GoogleSheetsLocalizationController::GoogleSheetsLocalizationController(Dependencies dependencies)
     : _resources(&dependencies.resources), _templates(dependencies.templates),
       _rawLanguageDefinition(dependencies.locale),
       _appLanguageDefinition(dependencies.locale, LocalizationLanguagesSettings::Load(dependencies.resources),
                              dependencies.platform),
-      _savedChoice(dependencies.prefs, _appLanguageDefinition.GetLanguageCode()) {
+      _savedLanguageCode(dependencies.prefs, std::string(SavedLanguageCodeKey), _appLanguageDefinition.GetLanguageCode()),
+      _savedLanguageIsManual(dependencies.prefs, std::string(SavedLanguageIsManualKey), false) {
     const std::string startCode = _appLanguageDefinition.AutoDetectLanguage()
                                       ? _appLanguageDefinition.GetLanguageCode()
-                                      : _savedChoice.Code();
+                                      : _savedLanguageCode.Value();
     LocalizationChange(startCode, false);
 }
 
@@ -44,7 +32,7 @@ void GoogleSheetsLocalizationController::Initialize() {
 }
 
 std::string GoogleSheetsLocalizationController::CurrentRawLanguageCode() const {
-    if (!_savedChoice.IsManual()) return _rawLanguageDefinition.GetLanguageCode();
+    if (!_savedLanguageIsManual.Value()) return _rawLanguageDefinition.GetLanguageCode();
     const std::string current = CurrentLanguageCode();
     return _rawLanguageDefinition.IsLanguageSupported(current) ? current : DefaultLanguageCode();
 }
@@ -57,9 +45,9 @@ bool GoogleSheetsLocalizationController::IsArabic() const {
 void GoogleSheetsLocalizationController::LocalizationChange(std::string_view languageCode, bool isManual) {
     std::string code = LocalizationUtils::ToLowerInvariant(languageCode);
     if (!_appLanguageDefinition.IsLanguageSupported(code)) code = _appLanguageDefinition.GetLanguageCode();
-    if (isManual) _savedChoice.SetManual(true);
+    if (isManual) _savedLanguageIsManual.SetValue(true);
     _currentLanguage = LoadTable(code);
-    _savedChoice.SetCode(code);
+    _savedLanguageCode.SetValue(std::string(code));
     if (_setLanguageProperty) _setLanguageProperty(code);
     OnLocalizationChange.Raise(code);
 }

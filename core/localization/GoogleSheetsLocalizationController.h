@@ -1,4 +1,6 @@
 #pragma once
+#include "core/settings/SerializedPrefsBool.h"
+#include "core/settings/SerializedPrefsString.h"
 #include "core/localization/AppLanguageDefinition.h"
 #include "core/localization/ILocalizationController.h"
 #include "core/localization/LocalizationLanguage.h"
@@ -61,26 +63,10 @@ public:
     std::optional<std::string> GetLocalizedObject(std::string_view key) const override;
 
     const LocalizationLanguagesSettings& Settings() const { return _appLanguageDefinition.Settings(); }
-    bool IsManualLanguage() const { return _savedChoice.IsManual(); }
-    std::string SavedLanguageCode() const { return _savedChoice.Code(); }
+    bool IsManualLanguage() const { return _savedLanguageIsManual.Value(); }
+    std::string SavedLanguageCode() const { return _savedLanguageCode.Value(); }
 
 private:
-    // The saved choice, straight on the preference store with the persisted-settings encodings (a bool as
-    // the integer 0 or 1), read and written on every access.
-    class SavedChoice {
-    public:
-        SavedChoice(engine::PreferenceStore& prefs, std::string defaultCode)
-            : _prefs(&prefs), _defaultCode(std::move(defaultCode)) {}
-        std::string Code() const;
-        void SetCode(std::string_view code);
-        bool IsManual() const;
-        void SetManual(bool manual);
-
-    private:
-        engine::PreferenceStore* _prefs;
-        std::string _defaultCode;
-    };
-
     // The table of `code`, else of the settings' default, else of LastResortLanguageCode, else an empty one.
     LocalizationLanguage LoadTable(const std::string& code) const;
 
@@ -88,7 +74,8 @@ private:
     const engine::World* _templates;
     RawLanguageDefinition _rawLanguageDefinition;
     AppLanguageDefinition _appLanguageDefinition;
-    SavedChoice _savedChoice;
+    SerializedPrefsString _savedLanguageCode;
+    SerializedPrefsBool _savedLanguageIsManual;
     LocalizationLanguage _currentLanguage;
     LanguagePropertySetter _setLanguageProperty;
 };
