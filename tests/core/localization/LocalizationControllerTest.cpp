@@ -5,7 +5,7 @@
 #include "engine/device/Locale.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
