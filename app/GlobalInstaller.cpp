@@ -4,7 +4,9 @@
 #include "core/content/ContentServiceInstaller.h"
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
+#include "core/install/LocalizationInstaller.h"
 #include "core/install/SoundInstaller.h"
+#include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
 
@@ -42,7 +44,9 @@ void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Insta
 // The steps below are filled as their services land; the order above is fixed.
 void GlobalInstaller::InstallPopups() {}
 void GlobalInstaller::InstallSounds() { core::SoundInstaller::Install(_container); }
-void GlobalInstaller::InstallLocalization() {}
+void GlobalInstaller::InstallLocalization() {
+    core::LocalizationInstaller<core::GoogleSheetsLocalizationController>::Install(_container);
+}
 void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
 void GlobalInstaller::InstallAdvertisment() {}
 void GlobalInstaller::InstallPushNotifications() {}

@@ -1,5 +1,6 @@
 #include "core/install/SoundInstaller.h"
 
+#include "core/localization/ILocalizationController.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/sound/SoundItemPoolObject.h"
 #include "core/sound/SoundSavedSettings.h"
@@ -27,13 +28,6 @@ void SoundInstaller::Install(engine::Container& container, SoundLanguageCode lan
     if (engine::World* world = container.GetWorld();
         world && !world->HasTemplate(SoundItemPoolObjectTemplatePath))
         RegisterSoundItemPoolObjectTemplate(*world);
-    if (!languageCode) {
-        engine::PreferenceStore* prefs = &container.Resolve<engine::PreferenceStore>();
-        languageCode = [prefs] {
-            std::string code = prefs->GetString(SavedLanguageKey, "");
-            return code.empty() ? std::string(FallbackLanguage) : code;
-        };
-    }
 
     container.BindInterfacesAndSelfTo<SoundSavedSettings>()
         .FromFactory([](engine::Container& c) {
@@ -45,9 +39,25 @@ void SoundInstaller::Install(engine::Container& container, SoundLanguageCode lan
     container.Bind<SoundManager>()
         .FromNewComponentOnNewGameObject(
             [languageCode](engine::Container& c, engine::GameObject& object) -> SoundManager& {
-                return object.AddComponent<SoundManager>(ResolveAudio(c), c.Resolve<engine::Resources>(),
-                                                         c.Resolve<LevelChanger>(),
-                                                         c.Resolve<SoundSavedSettings>(), languageCode, &c);
+                // Clips follow the loaded text table's language, and reload when it changes.
+                auto* localization = c.TryResolve<ILocalizationController>();
+                SoundLanguageCode code = languageCode;
+                if (!code && localization) {
+                    code = [localization] { return localization->CurrentLanguageCode(); };
+                } else if (!code) {
+                    engine::PreferenceStore* prefs = &c.Resolve<engine::PreferenceStore>();
+                    code = [prefs] {
+                        std::string saved = prefs->GetString(SavedLanguageKey, "");
+                        return saved.empty() ? std::string(FallbackLanguage) : saved;
+                    };
+                }
+                auto& manager = object.AddComponent<SoundManager>(ResolveAudio(c), c.Resolve<engine::Resources>(),
+                                                                  c.Resolve<LevelChanger>(),
+                                                                  c.Resolve<SoundSavedSettings>(), code, &c);
+                if (localization)
+                    localization->OnLocalizationChange.Subscribe(
+                        manager, [&manager](const std::string&) { manager.OnLocalizationChange(); });
+                return manager;
             })
         .AsSingle()
         .NonLazy();

@@ -5,29 +5,20 @@
 
 namespace core {
 
-SoundSavedSettings::SoundSavedSettings(engine::PreferenceStore& prefs) : _prefs(prefs) {}
-
-std::string_view SoundSavedSettings::KeyOf(SoundGroup group) {
-    switch (group) {
-    case SoundGroup::Sfx:
-        return SfxKey;
-    case SoundGroup::Music:
-        return MusicKey;
-    case SoundGroup::Voice:
-        return VoiceKey;
-    }
-    return {};
-}
+SoundSavedSettings::SoundSavedSettings(engine::PreferenceStore& prefs)
+    : _switches{SerializedPrefsBool(prefs, std::string(SfxKey), true),
+                SerializedPrefsBool(prefs, std::string(MusicKey), true),
+                SerializedPrefsBool(prefs, std::string(VoiceKey), true)} {}
 
 bool SoundSavedSettings::IsEnabled(SoundGroup group) const {
-    const std::string_view key = KeyOf(group);
-    return key.empty() || _prefs.GetInt(key, 1) != 0;
+    const auto i = static_cast<std::size_t>(group);
+    return i >= _switches.size() || _switches[i].Value();
 }
 
 void SoundSavedSettings::SetEnabled(SoundGroup group, bool value) {
-    const std::string_view key = KeyOf(group);
-    if (key.empty()) return;
-    _prefs.SetInt(key, value ? 1 : 0);
+    const auto i = static_cast<std::size_t>(group);
+    if (i >= _switches.size()) return;
+    _switches[i].SetValue(value);
     RefreshMixer();
 }
 

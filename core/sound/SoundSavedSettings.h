@@ -1,8 +1,10 @@
 #pragma once
+#include "core/settings/SerializedPrefsBool.h"
 #include "core/sound/SoundGroup.h"
 #include "engine/Container.h"
 #include "engine/Trackable.h"
 
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -43,9 +45,8 @@ public:
     void Initialize() override { RefreshMixer(); }
 
 private:
-    static std::string_view KeyOf(SoundGroup group);
-
-    engine::PreferenceStore& _prefs;
+    // Indexed by SoundGroup.
+    std::array<SerializedPrefsBool, 3> _switches;
     engine::AudioSystem* _mixer = nullptr;
 };
 
