@@ -2,6 +2,7 @@
 
 #include "core/scenes/LevelChanger.h"
 #include "engine/Log.h"
+#include "gameplay/cycle/DefaultCategoryOrder.h"
 #include "gameplay/cycle/ICycleNumberSink.h"
 
 #include <algorithm>

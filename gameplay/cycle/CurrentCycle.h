@@ -2,7 +2,6 @@
 #include "core/scenes/LevelId.h"
 #include "core/settings/SerializedPrefsInt.h"
 #include "gameplay/cycle/CategoryID.h"
-#include "gameplay/cycle/DefaultCategoryOrder.h"
 
 #include <functional>
 #include <string>
