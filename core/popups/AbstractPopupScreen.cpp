@@ -1,9 +1,9 @@
 #include "core/popups/AbstractPopupScreen.h"
 
-#include "core/popups/IPopupSound.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupManager.h"
 #include "core/popups/ScreenAspect.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,10 +18,10 @@ namespace core {
 
 void AbstractPopupScreen::Inject(engine::Container& container) {
     SetServices(&container.Resolve<PopupManager>(), &container.Resolve<engine::TweenEngine>(),
-                container.TryResolve<IPopupSound>());
+                container.TryResolve<SoundManager>());
 }
 
-void AbstractPopupScreen::SetServices(PopupManager* popupManager, engine::TweenEngine* tweens, IPopupSound* sound) {
+void AbstractPopupScreen::SetServices(PopupManager* popupManager, engine::TweenEngine* tweens, SoundManager* sound) {
     _popupManager = popupManager;
     _tweens = tweens;
     _soundManager = sound;

@@ -18,7 +18,7 @@ class TweenEngine;
 
 namespace core {
 
-class IPopupSound;
+class SoundManager;
 class PopupManager;
 
 // Base of every popup: the component on the root of a popup's template that the popup stack makes, shows,
@@ -33,7 +33,7 @@ public:
     // The services every screen uses: the popup stack and the tween engine, the sound service if bound.
     // Derived screens add theirs and call this first.
     virtual void Inject(engine::Container& container);
-    void SetServices(PopupManager* popupManager, engine::TweenEngine* tweens, IPopupSound* sound);
+    void SetServices(PopupManager* popupManager, engine::TweenEngine* tweens, SoundManager* sound);
 
     // Called by the popup stack only. `callback` runs when the show animation has ended.
     void Show(const PopupData& popupData, Action callback);
@@ -79,7 +79,7 @@ protected:
 
     PopupManager* Manager() const { return _popupManager; }
     engine::TweenEngine* Tweens() const { return _tweens; }
-    IPopupSound* Sound() const { return _soundManager; }
+    SoundManager* Sound() const { return _soundManager; }
 
 private:
     struct Injection {
@@ -91,7 +91,7 @@ private:
 
     PopupManager* _popupManager = nullptr; // application services: they outlive every popup
     engine::TweenEngine* _tweens = nullptr;
-    IPopupSound* _soundManager = nullptr;
+    SoundManager* _soundManager = nullptr;
     PopupData _popupData;
     bool _isShown = false;
     bool _dropped = false;

@@ -1,7 +1,7 @@
 #include "core/popups/PopupCamera.h"
 
 #include "engine/GameObject.h"
-#include "engine/input/InputSystem.h"
+#include "core/ui/InputBlockManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -10,25 +10,18 @@
 namespace core {
 
 void PopupCamera::Setup(engine::TweenEngine& tweens, engine::GameObject& cameraObject, engine::Camera& camera,
-                        engine::Renderer& dummySprite, engine::Collider& dummyCollider, engine::InputSystem* input) {
+                        engine::Renderer& dummySprite, engine::Collider& dummyCollider) {
     _tweens = &tweens;
     _cameraObject = &cameraObject;
     _camera = &camera;
     _dummySprite = &dummySprite;
     _dummyCollider = &dummyCollider;
-    _input = input;
     dummySprite.SetAlpha(0);
 }
 
-// The input system's global switch stands in for the shared set of input blockers until that lands: the
-// popups are then its only user, so they switch it.
-bool PopupCamera::InputEnabled() const { return _input ? _input->InputEnabled() : !_blocking; }
+bool PopupCamera::InputEnabled() const { return InputBlockManager::IsInputEnabled(); }
 
-void PopupCamera::SetInputEnabled(bool enabled) {
-    if (_blocking == !enabled) return;
-    _blocking = !enabled;
-    if (_input) _input->SetInputEnabled(enabled);
-}
+void PopupCamera::SetInputEnabled(bool enabled) { InputBlockManager::SetInputState(*this, enabled); }
 
 bool PopupCamera::BlockColliderEnabled() const {
     auto* collider = _dummyCollider.Get();

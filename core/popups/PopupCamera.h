@@ -8,7 +8,6 @@ namespace engine {
 class Camera;
 class Collider;
 class GameObject;
-class InputSystem;
 class Renderer;
 class TweenEngine;
 } // namespace engine
@@ -24,14 +23,14 @@ public:
     float dummyShowTime = 0.2f;
     float dummyHideTime = 0.1f;
 
-    // `cameraObject` is what CameraEnabled switches; `input` may be null (nothing to block then).
+    // `cameraObject` is what CameraEnabled switches.
     void Setup(engine::TweenEngine& tweens, engine::GameObject& cameraObject, engine::Camera& camera,
-               engine::Renderer& dummySprite, engine::Collider& dummyCollider, engine::InputSystem* input);
+               engine::Renderer& dummySprite, engine::Collider& dummyCollider);
 
     engine::Camera* GetCamera() const { return _camera.Get(); }
     engine::Renderer* DummySprite() const { return _dummySprite.Get(); }
 
-    // False blocks all UI input on behalf of the popups, true lifts that block. Reads the global state.
+    // False lists the popup camera with the input blockers, true takes it off; reads the global state.
     bool InputEnabled() const;
     void SetInputEnabled(bool enabled);
     bool BlockColliderEnabled() const;
@@ -49,13 +48,11 @@ public:
 
 private:
     engine::TweenEngine* _tweens = nullptr;
-    engine::InputSystem* _input = nullptr;
     engine::Ref<engine::GameObject> _cameraObject;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Renderer> _dummySprite;
     engine::Ref<engine::Collider> _dummyCollider;
     engine::Tween _dummyTween;
-    bool _blocking = false;
     bool _hiding = false;
 };
 

@@ -1,16 +1,16 @@
 #include "core/popups/PopupManager.h"
 
 #include "core/popups/AbstractPopupScreen.h"
-#include "core/popups/IPopupSound.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupFactory.h"
 #include "core/popups/PopupScreenWindowWithCloseConfirmation.h"
 #include "core/scenes/LevelChanger.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 
 namespace core {
 
-void PopupManager::Setup(PopupCamera& popupCamera, LevelChanger* levelChanger, IPopupSound* soundManager) {
+void PopupManager::Setup(PopupCamera& popupCamera, LevelChanger* levelChanger, SoundManager* soundManager) {
     _popupCamera = &popupCamera;
     _levelCanger = levelChanger;
     _soundManager = soundManager;
@@ -283,13 +283,13 @@ AbstractPopupScreen* PopupManager::Top() const {
 
 void PopupManager::LowerMusic() {
     _musicLowered = true;
-    if (_soundManager) _soundManager->ChangeSoundVolumeByTag(MusicTag, LoweredMusicVolume, MusicFadeTime);
+    if (_soundManager) _soundManager->ChangeSoundVolume(SoundKeyType::tag, MusicTag, LoweredMusicVolume, MusicFadeTime);
 }
 
 void PopupManager::RestoreMusic() {
     if (!_musicLowered) return;
     _musicLowered = false;
-    if (_soundManager) _soundManager->ChangeSoundVolumeByTag(MusicTag, 1.0f, MusicFadeTime);
+    if (_soundManager) _soundManager->ChangeSoundVolume(SoundKeyType::tag, MusicTag, 1.0f, MusicFadeTime);
 }
 
 } // namespace core

@@ -13,7 +13,7 @@
 
 namespace core {
 
-class IPopupSound;
+class SoundManager;
 class LevelChanger;
 class PopupCamera;
 class PopupFactory;
@@ -41,7 +41,7 @@ public:
     static constexpr float MusicFadeTime = 0.1f;
 
     // Wiring from the template: the camera is required, the scene switcher and the sound service optional.
-    void Setup(PopupCamera& popupCamera, LevelChanger* levelChanger, IPopupSound* soundManager);
+    void Setup(PopupCamera& popupCamera, LevelChanger* levelChanger, SoundManager* soundManager);
 
     float popupsOffset = DefaultPopupsOffset;
 
@@ -117,7 +117,7 @@ private:
 
     PopupCamera* _popupCamera = nullptr; // on the same object
     LevelChanger* _levelCanger = nullptr;
-    IPopupSound* _soundManager = nullptr;
+    SoundManager* _soundManager = nullptr; // an application service: it outlives the popups
     PopupFactory* _popupFactory = nullptr; // unregisters itself before it goes
     std::vector<Entry> _popupsStack;       // bottom first
     Entry _incoming;                       // made, waiting for the shown popup to slide away

@@ -1,6 +1,6 @@
 #include "core/popups/PopupScreenWindow.h"
 
-#include "core/popups/IPopupSound.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/TweenEngine.h"
 
@@ -17,12 +17,12 @@ void PopupScreenWindow::Awake() {
 }
 
 void PopupScreenWindow::OnShow(Action callback) {
-    if (_isShowSound && Sound()) Sound()->PlaySfx(ShowSoundKey);
+    if (_isShowSound && Sound()) Sound()->PlaySfx(std::string(ShowSoundKey));
     MoveWindow(_showedPos, _showTime, _showEase, std::move(callback));
 }
 
 void PopupScreenWindow::OnHide(Action callback) {
-    if (_isHideSound && Sound()) Sound()->PlaySfx(HideSoundKey);
+    if (_isHideSound && Sound()) Sound()->PlaySfx(std::string(HideSoundKey));
     MoveWindow(_hiddenPos, _hideTime, _hideEase, std::move(callback));
 }
 

@@ -1,14 +1,13 @@
 #include "core/popups/PopupsCameraTemplate.h"
 
-#include "core/popups/IPopupSound.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupManager.h"
 #include "core/popups/PopupStage.h"
 #include "core/scenes/LevelChanger.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -47,10 +46,9 @@ engine::GameObject& BuildPopupsCamera(engine::World& world, engine::Transform* p
     dummy.AddComponent<engine::UIItem>();
 
     auto& popupCamera = root.AddComponent<PopupCamera>();
-    popupCamera.Setup(c.Resolve<engine::TweenEngine>(), cameraObject, camera, sprite, collider,
-                      c.TryResolve<engine::InputSystem>());
+    popupCamera.Setup(c.Resolve<engine::TweenEngine>(), cameraObject, camera, sprite, collider);
     auto& manager = root.AddComponent<PopupManager>();
-    manager.Setup(popupCamera, c.TryResolve<LevelChanger>(), c.TryResolve<IPopupSound>());
+    manager.Setup(popupCamera, c.TryResolve<LevelChanger>(), c.TryResolve<SoundManager>());
     root.SetActive(true);
     return root;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/install/PopupsInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
-#include "core/popups/IPopupSound.h"
+#include "core/install/SoundInstaller.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupFactory.h"
 #include "core/popups/PopupManager.h"
@@ -10,14 +10,20 @@
 #include "core/popups/PopupScreenWindowWithCloseConfirmation.h"
 #include "core/popups/PopupsCameraTemplate.h"
 #include "core/scenes/LevelChanger.h"
+#include "core/sound/SoundManager.h"
+#include "core/sound/SoundRig.h"
+#include "core/ui/InputBlockManager.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeSurfaces.h"
 #include "engine/render/TextureRenderer.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
 #include "engine/tween/TweenEngine.h"
 
 #include <memory>
@@ -29,19 +35,6 @@ namespace popuptest {
 
 using core::PopupId;
 constexpr double Frame = 1.0 / 60.0;
-
-// The sound service as the popups see it: what they asked for, in order.
-struct RecordingSound : core::IPopupSound {
-    std::vector<std::string> calls;
-    std::vector<bool> groups{true, true, true};
-    void PlaySfx(std::string_view key) override { calls.push_back("sfx " + std::string(key)); }
-    void ChangeSoundVolumeByTag(std::string_view tag, float volume, float fadeTime) override {
-        calls.push_back("volume " + std::string(tag) + " " + std::to_string(volume).substr(0, 3) + " " +
-                        std::to_string(fadeTime).substr(0, 3));
-    }
-    bool GetSoundGroupState(int group) override { return groups.at(static_cast<std::size_t>(group)); }
-    void SwitchSoundGroupState(int group) override { groups.at(static_cast<std::size_t>(group)).flip(); }
-};
 
 // A sliding window that takes an action and a number as arguments.
 class TestWindow : public core::PopupScreenWindow {
@@ -122,20 +115,27 @@ inline std::vector<core::PopupData> TestTable() {
     };
 }
 
-// A world with the application container's popup stack, a scene switcher without load screen, and level
-// scenes whose containers carry a popup factory over TestTable() (all but "Practice", which shows none).
-// Frames run in the engine's order: input, world update, tweens, late update, end of frame.
+// A world with the application container's popup stack, a scene switcher without load screen, the sound
+// service over a small catalogue (the popup sounds and a looped "bgmusic" tune) on SDL's dummy audio, and
+// level scenes whose containers carry a popup factory over TestTable() (all but "Practice", which shows
+// none). Frames run in the engine's order: input, world update, tweens, late update, end of frame.
 class PopupHarness {
+    soundtest::SoundFolder _folder;
+    engine::AudioSystem _audio; // before the world: every player's channel goes before the device
+
 public:
     engine::World world;
     engine::TweenEngine tweens{world.GetTime()};
     engine::InputSystem input;
-    RecordingSound sound;
+    engine::PreferenceStore prefs{_folder.Data() / "prefs.sqlite"};
+    engine::Resources resources{{_folder.Root()}};
     std::vector<core::PopupData> table = TestTable();
     std::unique_ptr<engine::Container> app;
     core::PopupManager* manager = nullptr;
     core::LevelChanger* changer = nullptr;
+    core::SoundManager* sound = nullptr;
     std::vector<std::string> events;
+    std::vector<std::string> volumes; // the sound service's volume changes: "tag=volume/time"
     std::vector<engine::Subscription> subs;
 
     explicit PopupHarness(bool withSound = true) {
@@ -166,18 +166,34 @@ public:
             return w.CreateObject("NoScreen", p);
         });
         core::RegisterPopupsCameraTemplate(world);
+        core::InputBlockManager::Reset();
+        core::InputBlockManager::SetInputSystem(&input);
+        _folder.Catalogue(nlohmann::json::array({soundtest::Entry("ui_popupShow", "Sounds/show"),
+                                                 soundtest::Entry("ui_popupHide", "Sounds/hide"),
+                                                 soundtest::Entry("m_tune", "Sounds/tune")}));
+        for (const char* clip : {"Sounds/show", "Sounds/hide", "Sounds/tune"}) _folder.Clip(clip, 0.5);
 
         app = std::make_unique<engine::Container>(&world);
         app->Bind<engine::World>().FromInstance(world);
         app->Bind<engine::TweenEngine>().FromInstance(tweens);
         app->Bind<engine::InputSystem>().FromInstance(input);
-        if (withSound) app->Bind<core::IPopupSound>().FromInstance(sound);
+        app->Bind<engine::PreferenceStore>().FromInstance(prefs);
+        app->Bind<engine::Resources>().FromInstance(resources);
+        app->Bind<engine::AudioSystem>().FromInstance(_audio);
         core::LevelChangerInstaller::Install(*app, std::nullopt);
         core::PopupsInstaller::Install(*app, std::nullopt);
+        if (withSound) core::SoundInstaller::Install(*app, [] { return std::string("en"); });
         world.SetApplicationContainer(app.get());
         app->Start();
         manager = &app->Resolve<core::PopupManager>();
         changer = &app->Resolve<core::LevelChanger>();
+        sound = app->TryResolve<core::SoundManager>();
+        if (sound)
+            subs.push_back(sound->OnChangeSoundVolume.Subscribe(
+                [this](core::SoundKeyType, const std::string& tag, float volume, float time) {
+                    volumes.push_back(tag + "=" + std::to_string(volume).substr(0, 3) + "/" +
+                                      std::to_string(time).substr(0, 3));
+                }));
 
         for (core::LevelId id : core::AllLevelIds)
             world.RegisterScene(std::string(core::LevelName(id)), [this, id](engine::Scene&, engine::Container& c) {
@@ -201,6 +217,7 @@ public:
         world.Shutdown();
         app->Dispose();
         world.SetApplicationContainer(nullptr);
+        core::InputBlockManager::Reset();
     }
 
     static std::string Name(PopupId id) { return core::PopupIdName(id); }
@@ -211,6 +228,7 @@ public:
         world.Update();
         tweens.Update();
         world.LateUpdate();
+        _audio.Update(Frame);
         world.EndFrame();
     }
     void Frames(int n) {

@@ -50,14 +50,14 @@ TEST_F(PopupStackFixture, ClosingTheLastPopupFadesTheBackdropSwitchesTheCameraOf
     Settle();
     EXPECT_TRUE(Camera().CameraEnabled());
     EXPECT_NEAR(DummyAlpha(), 0.7f, 1e-4);
-    EXPECT_EQ(sound.calls, (std::vector<std::string>{"volume bgmusic 0.5 0.1"}));
-    sound.calls.clear();
+    EXPECT_EQ(volumes, (std::vector<std::string>{"bgmusic=0.5/0.1"}));
+    volumes.clear();
     events.clear();
 
     manager->ClosePopup(Note("closed"));
     Frames(13); // the window's 0.2 s slide
     EXPECT_EQ(events, (Events{"closed", "close ExamplePopup"}));
-    EXPECT_EQ(sound.calls, (std::vector<std::string>{"volume bgmusic 1.0 0.1"}));
+    EXPECT_EQ(volumes, (std::vector<std::string>{"bgmusic=1.0/0.1"}));
     EXPECT_FALSE(manager->IsAnyPopupsOpened());
     EXPECT_FALSE(Camera().BlockColliderEnabled()) << "touches reach the scene as soon as the last popup is gone";
     EXPECT_TRUE(Camera().CameraEnabled()) << "the camera stays for the backdrop's fade";
@@ -322,13 +322,14 @@ TEST_F(PopupStackFixture, RemovingPopupsByIndexKeepsTheOthersAndClearsUpAfterThe
     EXPECT_EQ(events, Events{});
 }
 
-TEST_F(PopupStackFixture, WithoutASoundServiceTheStackIsSilent) {
-    PopupHarness silent(false);
-    silent.manager->ShowPopup(PopupId::ExamplePopup);
-    silent.Settle();
-    silent.manager->ClosePopup();
-    silent.Settle();
-    EXPECT_TRUE(silent.sound.calls.empty());
+TEST(PopupSound, WithoutASoundServiceTheStackWorksSilently) {
+    PopupHarness h(false);
+    ASSERT_EQ(h.sound, nullptr);
+    h.manager->ShowPopup(PopupId::ExamplePopup);
+    h.Settle();
+    h.manager->ClosePopup();
+    h.Settle();
+    EXPECT_EQ(h.events, (std::vector<std::string>{"show ExamplePopup", "close ExamplePopup"}));
 }
 
 TEST_F(PopupStackFixture, TheWorkOfADroppedPopupNeverRunsAgain) {
