@@ -9,6 +9,7 @@
 #include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
+#include "gameplay/install/GameplayInstaller.h"
 
 namespace app {
 
@@ -58,6 +59,6 @@ void GlobalInstaller::InstallParentalControl() {
     core::ParentalControlInstaller<>::Install(_container);
 }
 void GlobalInstaller::InstallDebugPanel() {}
-void GlobalInstaller::InstallGameplay() {}
+void GlobalInstaller::InstallGameplay() { gameplay::GameplayInstaller::Install(_container); }
 
 } // namespace app
