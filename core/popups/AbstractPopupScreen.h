@@ -3,6 +3,7 @@
 #include "core/popups/PopupData.h"
 #include "core/popups/PopupScreenSettings.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 #include <any>
 #include <functional>
@@ -12,7 +13,6 @@
 namespace engine {
 class CameraAnchor;
 class Container;
-class GameObject;
 class TweenEngine;
 } // namespace engine
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/files/FileManager.h"
 #include "core/install/PopupsInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
 #include "core/install/SoundInstaller.h"
@@ -9,6 +10,7 @@
 #include "core/popups/PopupScreenWindow.h"
 #include "core/popups/PopupScreenWindowWithCloseConfirmation.h"
 #include "core/popups/PopupsCameraTemplate.h"
+#include "core/popups/StockPopupTemplates.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundRig.h"
@@ -24,8 +26,14 @@
 #include "engine/render/TextureRenderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "support/TempFolder.h"
 
+#include <SDL_events.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,7 +137,9 @@ public:
     engine::InputSystem input;
     engine::PreferenceStore prefs{_folder.Data() / "prefs.sqlite"};
     engine::Resources resources{{_folder.Root()}};
-    std::vector<core::PopupData> table = TestTable();
+    std::unique_ptr<engine::FontLibrary> fonts;
+    std::unique_ptr<engine::TextRenderer> text;
+    std::vector<core::PopupData> table;
     std::unique_ptr<engine::Container> app;
     core::PopupManager* manager = nullptr;
     core::LevelChanger* changer = nullptr;
@@ -138,7 +148,21 @@ public:
     std::vector<std::string> volumes; // the sound service's volume changes: "tag=volume/time"
     std::vector<engine::Subscription> subs;
 
-    explicit PopupHarness(bool withSound = true) {
+    struct Options {
+        bool sound = true;
+        bool text = false; // a text renderer over the system's fonts, so labels are made
+        std::vector<core::PopupData> table = TestTable();
+        std::function<void(engine::World&, engine::Container&)> sceneContent; // for the level scenes
+        std::function<void(engine::Container&)> appBindings; // before the popup stack is made
+    };
+
+    PopupHarness() : PopupHarness(Options{}) {}
+    explicit PopupHarness(Options options) : table(std::move(options.table)) {
+        const bool withSound = options.sound;
+        if (options.text) {
+            fonts = std::make_unique<engine::FontLibrary>();
+            text = std::make_unique<engine::TextRenderer>(*fonts);
+        }
         world.RegisterTemplate("Test/Window", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
             return MakeWindowPopup(w, p, "TestWindow");
         });
@@ -166,6 +190,7 @@ public:
             return w.CreateObject("NoScreen", p);
         });
         core::RegisterPopupsCameraTemplate(world);
+        core::RegisterStockPopupTemplates(world);
         core::InputBlockManager::Reset();
         core::InputBlockManager::SetInputSystem(&input);
         _folder.Catalogue(nlohmann::json::array({soundtest::Entry("ui_popupShow", "Sounds/show"),
@@ -180,6 +205,8 @@ public:
         app->Bind<engine::PreferenceStore>().FromInstance(prefs);
         app->Bind<engine::Resources>().FromInstance(resources);
         app->Bind<engine::AudioSystem>().FromInstance(_audio);
+        if (text) app->Bind<engine::TextRenderer>().FromInstance(*text);
+        if (options.appBindings) options.appBindings(*app);
         core::LevelChangerInstaller::Install(*app, std::nullopt);
         core::PopupsInstaller::Install(*app, std::nullopt);
         if (withSound) core::SoundInstaller::Install(*app, [] { return std::string("en"); });
@@ -196,7 +223,9 @@ public:
                 }));
 
         for (core::LevelId id : core::AllLevelIds)
-            world.RegisterScene(std::string(core::LevelName(id)), [this, id](engine::Scene&, engine::Container& c) {
+            world.RegisterScene(std::string(core::LevelName(id)), [this, id, content = options.sceneContent](
+                                                                      engine::Scene&, engine::Container& c) {
+                if (content) content(world, c);
                 if (id == core::LevelId::Practice) return;
                 c.BindInterfacesAndSelfTo<core::PopupFactory>()
                     .FromFactory([this](engine::Container& sc) {
@@ -247,10 +276,39 @@ public:
     float DepthOf(int index) const {
         return manager->PopupAt(index)->Owner().GetTransform().LocalPosition().z;
     }
+    // A finger down and up at a world point of the popup camera, handled in the next frame.
+    void Tap(engine::Vec3 worldPoint) { TapScreen(Camera().GetCamera()->WorldToScreenPoint(worldPoint)); }
+    void Tap(const engine::GameObject& object) { Tap(object.GetTransform().Position()); }
+    void TapScreen(engine::Vec2 screen) {
+        for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.tfinger.touchId = 1;
+            e.tfinger.fingerId = 1;
+            e.tfinger.x = screen.x / static_cast<float>(world.ScreenWidth());
+            e.tfinger.y = screen.y / static_cast<float>(world.ScreenHeight());
+            input.HandleEvent(e);
+        }
+        Step();
+    }
+
     // The callback records itself in the event list, so its order against the events shows.
     core::PopupManager::Action Note(std::string what) {
         return [this, what] { events.push_back(what); };
     }
+};
+
+// The app's packed resources as FileManager reads them in the game, for the life of the object.
+class PackedResources {
+public:
+    PackedResources() { core::utils::FileManager::Configure(_data.Path(), &_resources); }
+    ~PackedResources() { core::utils::FileManager::Reset(); }
+    PackedResources(const PackedResources&) = delete;
+    PackedResources& operator=(const PackedResources&) = delete;
+
+private:
+    storagetest::TempFolder _data;
+    engine::Resources _resources{{GAME_SOURCE_RESOURCES}};
 };
 
 } // namespace popuptest

@@ -323,7 +323,9 @@ TEST_F(PopupStackFixture, RemovingPopupsByIndexKeepsTheOthersAndClearsUpAfterThe
 }
 
 TEST(PopupSound, WithoutASoundServiceTheStackWorksSilently) {
-    PopupHarness h(false);
+    PopupHarness::Options silent;
+    silent.sound = false;
+    PopupHarness h(silent);
     ASSERT_EQ(h.sound, nullptr);
     h.manager->ShowPopup(PopupId::ExamplePopup);
     h.Settle();

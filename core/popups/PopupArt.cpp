@@ -1,0 +1,143 @@
+#include "core/popups/PopupArt.h"
+
+#include "core/localization/ILocalizationController.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/input/UIItem.h"
+#include "engine/input/UIPressAnimation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ShapeSurfaces.h"
+#include "engine/render/TextureRenderer.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextRenderer.h"
+
+#include <array>
+#include <cmath>
+
+namespace core {
+namespace {
+
+// Labels are drawn at half the text layer's density and shown twice as large: still sharper than the
+// screen, at a quarter of the pixels.
+constexpr float LabelScale = 2.0f;
+constexpr float ShadowDrop = 0.22f;
+
+// Shadows are soft anyway: a coarse picture, smoothed by the scaling, is all they need.
+constexpr float ShadowPixelsPerUnit = 16.0f;
+
+} // namespace
+
+PopupArt::PopupArt(engine::World& world, engine::Container& container)
+    : _world(world), _text(container.TryResolve<engine::TextRenderer>()),
+      _localization(container.TryResolve<ILocalizationController>()) {}
+
+std::string PopupArt::Text(std::string_view key, std::string_view english) const {
+    if (_localization && _localization->HasText(key)) {
+        std::string text = _localization->GetText(key);
+        if (!text.empty()) return text;
+    }
+    return std::string(english);
+}
+
+engine::TextureRenderer& PopupArt::RoundedRect(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                               float radius, engine::Color fill, engine::Color border,
+                                               float borderWidth, int order, std::string name, float pixelsPerUnit) {
+    engine::GameObject& object = _world.CreateObject(std::move(name), &parent);
+    object.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    auto& shape = object.AddComponent<engine::TextureRenderer>();
+    auto pixels = [pixelsPerUnit](float units) {
+        return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+    };
+    shape.SetSurface(engine::MakeRoundedRect(pixels(size.x), pixels(size.y), radius * pixelsPerUnit, fill, border,
+                                             borderWidth * pixelsPerUnit));
+    shape.SetPixelsPerUnit(pixelsPerUnit);
+    shape.SetSortingOrder(order);
+    _shapes.push_back(&shape);
+    return shape;
+}
+
+engine::TextureRenderer& PopupArt::Solid(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                         engine::Color color, int order) {
+    engine::GameObject& object = _world.CreateObject("Solid", &parent);
+    object.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    object.GetTransform().SetLocalScale({size.x, size.y, 1});
+    auto& shape = object.AddComponent<engine::TextureRenderer>();
+    shape.SetSurface(engine::MakeSolid(4, 4, color));
+    shape.SetPixelsPerUnit(4);
+    shape.SetSortingOrder(order);
+    _shapes.push_back(&shape);
+    return shape;
+}
+
+engine::TextureRenderer& PopupArt::Disc(engine::Transform& parent, engine::Vec2 position, float diameter,
+                                        engine::Color fill, engine::Color border, float borderWidth, int order) {
+    return RoundedRect(parent, position, {diameter, diameter}, diameter / 2, fill, border, borderWidth, order, "Disc");
+}
+
+engine::TextureRenderer& PopupArt::Panel(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                         float radius, engine::Color fill, engine::Color border, float borderWidth,
+                                         int order) {
+    RoundedRect(parent, {position.x, position.y - ShadowDrop}, {size.x + 0.1f, size.y + 0.1f}, radius,
+                PopupPalette::Shadow, {0, 0, 0, 0}, 0, order - 1, "Shadow", ShadowPixelsPerUnit);
+    return RoundedRect(parent, position, size, radius, fill, border, borderWidth, order, "Panel");
+}
+
+engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 position, const std::string& text,
+                                    const LabelStyle& style, int order) {
+    if (!_text) return nullptr;
+    engine::GameObject& holder = _world.CreateObject("Label", &parent);
+    holder.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    holder.GetTransform().SetLocalScale({LabelScale, LabelScale, 1});
+    const bool rightToLeft = _localization && _localization->IsArabic();
+    auto make = [&](engine::Vec2 offset, engine::Color color, int sortingOrder) {
+        engine::GameObject& o = _world.CreateObject("Text", &holder.GetTransform());
+        o.GetTransform().SetLocalPosition({offset.x / LabelScale, offset.y / LabelScale, 0});
+        auto& label = o.AddComponent<engine::Label>(*_text);
+        label.SetText(text);
+        label.SetFontSize(style.size / LabelScale);
+        label.SetAlignment(style.alignment);
+        label.SetRightToLeft(rightToLeft);
+        if (style.wrapWidth > 0) {
+            label.SetRectSize({style.wrapWidth / LabelScale, 0});
+            label.SetWordWrap(true);
+        }
+        label.SetColor(color);
+        label.SetSortingOrder(sortingOrder);
+        _shapes.push_back(&label);
+        _labels.push_back(&label);
+    };
+    if (style.outline > 0) {
+        // A dark rim on every side and a drop below: the look of a bold game title without a bold font.
+        const float d = style.outline;
+        constexpr std::array<engine::Vec2, 8> around{{{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                                      {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
+        make({0, -d * 2.2f}, style.outlineColor, order - 1);
+        for (const auto& dir : around) make({dir.x * d, dir.y * d}, style.outlineColor, order - 1);
+    }
+    make({0, 0}, style.color, order);
+    return &holder;
+}
+
+engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                         engine::Color fill, engine::Color edge, const std::string& text,
+                                         float textSize, int order, std::string name) {
+    engine::GameObject& button = _world.CreateObject(std::move(name), &parent);
+    button.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    const float radius = std::min(size.x, size.y) / 2;
+    // A darker base under the face reads as a button that can be pushed in.
+    RoundedRect(button.GetTransform(), {0, -0.16f}, size, radius, edge, {0, 0, 0, 0}, 0, order, "Base");
+    RoundedRect(button.GetTransform(), {0, 0}, size, radius, fill, PopupPalette::White, 0.12f, order + 1, "Face");
+    RoundedRect(button.GetTransform(), {0, size.y * 0.2f}, {size.x - radius, size.y * 0.22f}, size.y * 0.11f,
+                {1, 1, 1, 0.28f}, {0, 0, 0, 0}, 0, order + 2, "Shine");
+    Label(button.GetTransform(), {0, 0.02f}, text,
+          LabelStyle{.size = textSize, .color = PopupPalette::White, .outline = textSize * 0.06f,
+                     .outlineColor = edge},
+          order + 4);
+    button.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});
+    button.AddComponent<engine::UIItem>();
+    button.AddComponent<engine::UIPressAnimation>();
+    return button;
+}
+
+} // namespace core

@@ -1,0 +1,141 @@
+#include "PopupHarness.h"
+
+#include "core/popups/PopupArt.h"
+#include "core/popups/PopupStage.h"
+#include "core/popups/PopupsConfigLoader.h"
+#include "engine/storage/Resources.h"
+#include "core/popups/StockPopupTemplates.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/text/Label.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace popuptest;
+using core::PopupId;
+
+namespace {
+
+// A level-like scene behind the popups: sky, grass and a few bright shapes, so the backdrop's dimming shows.
+void SceneContent(engine::World& world, engine::Container&) {
+    engine::GameObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetBackgroundColor({0.55f, 0.82f, 0.96f});
+    auto shape = [&](engine::Vec2 at, engine::Vec2 size, float radius, engine::Color color) {
+        engine::GameObject& o = world.CreateObject("Shape");
+        o.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        auto& r = o.AddComponent<engine::TextureRenderer>();
+        r.SetSurface(engine::MakeRoundedRect(static_cast<int>(size.x * 50), static_cast<int>(size.y * 50), radius * 50,
+                                             color));
+        r.SetPixelsPerUnit(50);
+    };
+    shape({0, -4.2f}, {30, 3}, 0, {0.45f, 0.78f, 0.35f});
+    shape({-5.5f, -1.6f}, {2.4f, 2.4f}, 1.2f, {1.0f, 0.45f, 0.4f});
+    shape({-1.5f, -1.9f}, {2.0f, 2.0f}, 0.3f, {1.0f, 0.8f, 0.2f});
+    shape({3.5f, -1.4f}, {2.6f, 2.6f}, 1.3f, {0.6f, 0.45f, 0.95f});
+    shape({6.5f, 3.2f}, {1.8f, 1.8f}, 0.9f, {1.0f, 0.95f, 0.6f});
+}
+
+// The stock popups at their configured paths, with labels, in level scenes that show something.
+PopupHarness::Options WithText() {
+    PopupHarness::Options options;
+    options.text = true;
+    options.table = core::PopupsConfigLoader::LoadConfig();
+    options.sceneContent = SceneContent;
+    return options;
+}
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+// The stock popups in a world drawn by the software renderer at one screen size.
+class LookRig {
+public:
+    explicit LookRig(Screen screen)
+        : _surface(SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          _renderer(SDL_CreateSoftwareRenderer(_surface)),
+          _render(_renderer, engine::SpriteLibrary::FolderResolver({})),
+          harness(WithText()) {
+        harness.world.SetScreenSize(screen.width, screen.height);
+        harness.world.LoadScene("Familiarization");
+        harness.Frames(2);
+    }
+    ~LookRig() {
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_surface);
+    }
+
+    void Draw() { _render.DrawFrame(harness.world); }
+    bool Save(const std::filesystem::path& file) { return engine::SaveScreenshot(_renderer, file.string()); }
+
+private:
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer;
+    engine::RenderSystem _render;
+
+public:
+    PopupHarness harness;
+};
+
+const std::vector<Screen> Screens{{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"2x1", 1440, 720}};
+const std::vector<PopupId> Stock{PopupId::Win, PopupId::ConfirmExit, PopupId::Push, PopupId::Settings};
+
+} // namespace
+
+// Every stock popup, fully shown with its close button grown, lies inside the popup camera's view at each
+// screen shape, and its labels are there. With POPUP_SCREENSHOTS set to a folder, each frame is written there.
+TEST(StockPopupLook, EveryStockPopupFitsTheScreenAtEachAspect) {
+    PackedResources packed;
+    const char* shots = std::getenv("POPUP_SCREENSHOTS");
+    for (const Screen& screen : Screens) {
+        LookRig rig(screen);
+        PopupHarness& h = rig.harness;
+        for (PopupId id : Stock) {
+            SCOPED_TRACE(std::string(screen.name) + " " + PopupHarness::Name(id));
+            h.manager->ShowPopup(id);
+            h.Settle();
+            h.Seconds(4.2); // the close button grows in after 3.5 s
+            // The software renderer takes a second a frame under the sanitizers: draw only for pictures.
+            if (shots) rig.Draw();
+            engine::Camera* camera = h.Camera().GetCamera();
+            ASSERT_NE(camera, nullptr);
+            const engine::Rect view = camera->VisibleWorldRect();
+            auto* top = h.Top();
+            ASSERT_NE(top, nullptr);
+            // The window, or the card of a full-screen popup: what must be seen whole.
+            auto* window = dynamic_cast<core::PopupScreenWindow*>(top);
+            engine::Transform* card = top->Owner().FindChild("Card");
+            engine::GameObject* content = window ? window->Window() : card ? &card->Owner() : nullptr;
+            ASSERT_NE(content, nullptr);
+            int labels = 0;
+            for (auto* r : content->GetComponentsInChildren<engine::Renderer>()) {
+                if (auto* label = dynamic_cast<engine::Label*>(r)) {
+                    label->Refresh();
+                    ++labels;
+                }
+                const engine::Rect b = r->Bounds();
+                EXPECT_GE(b.x, view.x) << r->Owner().Name();
+                EXPECT_LE(b.x + b.width, view.x + view.width) << r->Owner().Name();
+                EXPECT_GE(b.y, view.y) << r->Owner().Name();
+                EXPECT_LE(b.y + b.height, view.y + view.height) << r->Owner().Name();
+            }
+            EXPECT_GT(labels, 0);
+            if (shots) {
+                std::filesystem::create_directories(shots);
+                EXPECT_TRUE(rig.Save(std::filesystem::path(shots) /
+                                     (PopupHarness::Name(id) + "-" + screen.name + ".png")));
+            }
+            h.manager->ClosePopup();
+            h.Settle();
+        }
+    }
+}
