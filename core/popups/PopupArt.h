@@ -39,8 +39,8 @@ struct PopupPalette {
     static constexpr engine::Color GrapeEdge{0.4f, 0.26f, 0.75f};
     static constexpr engine::Color Mint{0.25f, 0.8f, 0.75f};
     static constexpr engine::Color MintEdge{0.1f, 0.55f, 0.55f};
-    static constexpr engine::Color Pebble{0.78f, 0.78f, 0.84f};
-    static constexpr engine::Color PebbleEdge{0.55f, 0.55f, 0.64f};
+    static constexpr engine::Color Pebble{0.6f, 0.64f, 0.78f};
+    static constexpr engine::Color PebbleEdge{0.38f, 0.42f, 0.58f};
 };
 
 // Builds the pieces popups are made of, drawn in code: rounded panels with shadows, discs, outlined labels

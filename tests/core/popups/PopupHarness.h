@@ -118,6 +118,7 @@ inline std::vector<core::PopupData> TestTable() {
         {PopupId::Settings, "Test/Fullscreen"},
         {PopupId::ConfirmExit, "Test/Asking"},
         {PopupId::Push, "Test/Busy"},
+        {PopupId::ParentalCustomization, "Test/FitWindow"},
         {PopupId::Preview, "Test/NoScreen"},
         {PopupId::Language, "Test/NotRegistered"},
     };
@@ -168,6 +169,13 @@ public:
         });
         world.RegisterTemplate("Test/Asking", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
             return MakeWindowPopup(w, p, "AskingWindow", WindowKind::Asking);
+        });
+        world.RegisterTemplate("Test/FitWindow", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+            auto& root = MakeWindowPopup(w, p, "FitWindow");
+            auto& settings = root.GetComponent<core::PopupScreenWindow>()->Settings();
+            settings.SetCameraFit(engine::CameraAutoScale::FitWidth);
+            settings.SetCameraFit2x1(engine::CameraAutoScale::FitHeight);
+            return root;
         });
         world.RegisterTemplate("Test/Busy", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
             return MakeWindowPopup(w, p, "BusyWindow", WindowKind::Busy);

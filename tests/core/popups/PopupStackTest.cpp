@@ -392,3 +392,26 @@ TEST_F(PopupStackFixture, ASceneWithoutAFactoryShowsNothingAndPopupsGoWithTheFac
     Frames(2);
     EXPECT_TRUE(manager->HasFactory()) << "the next scene's factory registers when its container starts";
 }
+
+TEST_F(PopupStackFixture, ThePopupCameraFitsTheScreenAsTheShownPopupAsksForItsAspectClass) {
+    struct Case {
+        int width, height;
+        engine::CameraAutoScale expected;
+    };
+    // The window asks for fit-width below the 2:1 class and fit-height from it on.
+    const std::vector<Case> cases{{1024, 768, engine::CameraAutoScale::FitWidth},
+                                  {1280, 720, engine::CameraAutoScale::FitWidth},
+                                  {1440, 720, engine::CameraAutoScale::FitHeight},
+                                  {2170, 1000, engine::CameraAutoScale::FitHeight},
+                                  {720, 1560, engine::CameraAutoScale::FitHeight}}; // 2.17:1 held upright
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        world.SetScreenSize(c.width, c.height);
+        manager->ShowPopup(PopupId::ParentalCustomization);
+        Settle();
+        ASSERT_TRUE(Camera().GetCamera()->ResolutionOverride().has_value());
+        EXPECT_EQ(Camera().GetCamera()->ResolutionOverride()->autoScale, c.expected);
+        manager->ClosePopup();
+        Settle();
+    }
+}
