@@ -18,8 +18,8 @@ build-test: deps
 test: build-test
 	ctest --preset debug-asan
 	cmake --preset debug-tsan
-	cmake --build --preset debug-tsan --target thread-tests
-	ctest --preset debug-tsan -L threads
+	cmake --build --preset debug-tsan
+	ctest --preset debug-tsan
 
 bench: build-release
 	@scripts/bench build/release

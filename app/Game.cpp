@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
 #include "app/scenes/SceneCatalog.h"
+#include "core/dialogs/EngineAlertDialogPresenter.h"
 #include "core/files/FileManager.h"
 #include "core/scenes/LevelId.h"
+#include "core/ui/InputBlockManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Locale.h"
@@ -23,6 +25,7 @@ Game::Game(engine::EngineOptions options, GlobalTemplates templates)
     : _engine(std::move(options)), _templates(std::move(templates)) {}
 
 Game::~Game() {
+    core::InputBlockManager::Reset();
     // The engine's stop disposes the services (through Stopping) and then destroys the scenes and their
     // containers, all before the application container goes.
     _engine.Stop();
@@ -41,6 +44,7 @@ bool Game::Start() {
     if (!_engine.Start()) return false;
     engine::World& world = _engine.GetWorld();
     core::utils::FileManager::Configure(_engine.DataDir(), &_engine.GetResources());
+    core::InputBlockManager::SetInputSystem(&_engine.Input());
     RegisterTemplates(world);
     RegisterScenes(world);
 
@@ -60,6 +64,13 @@ bool Game::Start() {
     _container->Bind<engine::TweenEngine>().FromInstance(_engine.Tweens());
     _container->Bind<engine::RenderSystem>().FromInstance(_engine.Graphics());
     _container->Bind<engine::LayerTable>().FromInstance(_engine.Layers());
+    _container->Bind<engine::AlertDialog>().FromInstance(_engine.Dialogs());
+    _container->Bind<core::IAlertDialogPresenter>()
+        .To<core::EngineAlertDialogPresenter>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<core::EngineAlertDialogPresenter>(c.Resolve<engine::AlertDialog>());
+        })
+        .AsSingle();
     GlobalInstaller(*_container, _engine, _templates).InstallBindings();
     world.SetApplicationContainer(_container.get());
     _container->Start();

@@ -4,7 +4,12 @@
 #include "core/content/ContentServiceInstaller.h"
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
+#include "core/install/LocalizationInstaller.h"
+#include "core/install/SoundInstaller.h"
+#include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
+#include "core/parental/ParentalControlInstaller.h"
+#include "gameplay/install/GameplayInstaller.h"
 
 namespace app {
 
@@ -39,16 +44,21 @@ void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Insta
 
 // The steps below are filled as their services land; the order above is fixed.
 void GlobalInstaller::InstallPopups() {}
-void GlobalInstaller::InstallSounds() {}
-void GlobalInstaller::InstallLocalization() {}
+void GlobalInstaller::InstallSounds() { core::SoundInstaller::Install(_container); }
+void GlobalInstaller::InstallLocalization() {
+    core::LocalizationInstaller<core::GoogleSheetsLocalizationController>::Install(_container);
+}
 void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
 void GlobalInstaller::InstallAdvertisment() {}
 void GlobalInstaller::InstallPushNotifications() {}
 void GlobalInstaller::InstallFeedback() {}
 void GlobalInstaller::InstallRate() {}
 void GlobalInstaller::InstallAnalytics() {}
-void GlobalInstaller::InstallParentalControl() {}
+void GlobalInstaller::InstallParentalControl() {
+    // The bound gate runs a transition at once until the question gate lands.
+    core::ParentalControlInstaller<>::Install(_container);
+}
 void GlobalInstaller::InstallDebugPanel() {}
-void GlobalInstaller::InstallGameplay() {}
+void GlobalInstaller::InstallGameplay() { gameplay::GameplayInstaller::Install(_container); }
 
 } // namespace app

@@ -16,6 +16,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/AlertDialog.h"
 #include "engine/web/WebRequests.h"
 #include "engine/storage/Resources.h"
 
@@ -104,6 +105,7 @@ bool Engine::Start() {
     _audio = std::make_unique<AudioSystem>();
     _fonts = std::make_unique<FontLibrary>();
     _text = std::make_unique<TextRenderer>(*_fonts);
+    _dialog = std::make_unique<AlertDialog>(_world, *_text, *_input);
     return true;
 }
 
@@ -349,6 +351,7 @@ bool Engine::RunFrame() {
     _world.BeginFrame(_clock->NextFrameDelta());
     RunScript();
     _input->Update(_world);
+    _dialog->Update();
     BeforeUpdate.Raise();
     _world.Update();
     _tweens->Update();
@@ -391,6 +394,7 @@ void Engine::Stop() {
     _stopped = true;
     Stopping.Raise();
     _tweens->KillAll();
+    _dialog.reset();
     _world.Shutdown();
     _reachability->Stop();
     _text.reset();

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class AlertDialog;
 class AudioSystem;
 class DeviceServices;
 class FontLibrary;
@@ -76,6 +77,7 @@ public:
     TweenEngine& Tweens() { return *_tweens; }
     RenderSystem& Graphics() { return *_render; }
     LayerTable& Layers() { return *_layers; }
+    AlertDialog& Dialogs() { return *_dialog; }
     const EngineOptions& Options() const { return _options; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
     bool IsHeadless() const { return _options.headless; }
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<TweenEngine> _tweens;
     std::unique_ptr<RenderSystem> _render;
     std::unique_ptr<LayerTable> _layers;
+    std::unique_ptr<AlertDialog> _dialog;
     std::filesystem::path _dataDir;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

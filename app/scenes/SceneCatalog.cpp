@@ -4,6 +4,7 @@
 #include "core/scenes/LevelId.h"
 #include "core/scenes/LoadscreenTemplate.h"
 #include "engine/Container.h"
+#include "gameplay/install/VoiceInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -52,6 +53,8 @@ void AddMainCamera(engine::World& world, engine::Color background) {
 void RegisterScenes(engine::World& world) {
     for (core::LevelId id : core::AllLevelIds) {
         world.RegisterScene(std::string(core::LevelName(id)), [id, &world](engine::Scene&, engine::Container& c) {
+            // The voice-phrase queue serves the menu and every level, not the start-up windows.
+            if (id != core::LevelId::Logo) gameplay::VoiceInstaller::Install(c);
             AddMainCamera(world, SceneColour(id));
             AddTitle(world, c, id);
             if (id == core::LevelId::Logo)

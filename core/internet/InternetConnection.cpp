@@ -1,5 +1,7 @@
 #include "core/internet/InternetConnection.h"
 
+#include "core/localization/ILocalizationController.h"
+
 #include "core/install/InstallerEnvironment.h"
 #include "engine/Container.h"
 #include "engine/device/Reachability.h"
@@ -20,9 +22,16 @@ InternetConnection::InternetConnection(const engine::Reachability& reachability,
       _cancelRunsOnClose(cancelRunsOnClose) {}
 
 std::unique_ptr<InternetConnection> InternetConnection::Create(engine::Container& container) {
-    // No localization controller is bound yet: the dialog speaks English until one is.
+    // Texts come from the localization controller when one is bound; the dialog speaks English otherwise.
+    LocalizedTextLookup texts;
+    if (auto* localization = container.TryResolve<ILocalizationController>()) {
+        texts = [localization](std::string_view key) -> std::optional<std::string> {
+            if (!localization->HasText(key)) return std::nullopt;
+            return localization->GetText(key);
+        };
+    }
     return std::make_unique<InternetConnection>(InstallerReachability(container),
-                                                container.Resolve<ISystemDialogService>());
+                                                container.Resolve<ISystemDialogService>(), std::move(texts));
 }
 
 bool InternetConnection::IsInternetExists() const {

@@ -33,6 +33,7 @@ public:
     void SetWordWrap(bool wrap);
     bool RightToLeft() const { return _request.rightToLeft; }
     void SetRightToLeft(bool rightToLeft);
+    int MaxVisibleCharacters() const { return _request.maxVisibleCharacters; } // -1: all
     void SetMaxVisibleCharacters(int count);
     void SetLineSpacing(float worldUnits);
     void SetRichText(bool richText);

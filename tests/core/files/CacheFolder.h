@@ -2,7 +2,7 @@
 #include "core/files/FileManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Resources.h"
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "support/ForkedChild.h"
 #include "core/files/FileManager.h"
 
 #include "CacheFolder.h"
@@ -29,16 +30,7 @@ protected:
     }
 };
 
-// Never lets a forked child outlive the test, whatever fails first.
-struct Child {
-    pid_t pid = -1;
-    ~Child() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
+using Child = testsupport::ForkedChild;
 
 // A few megabytes, so that each write lasts long enough to be caught in the middle.
 std::string Version(char letter) { return std::string(3 * 1024 * 1024, letter) + "\n-- end of version " + letter; }

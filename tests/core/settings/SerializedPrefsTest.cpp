@@ -3,7 +3,7 @@
 #include "core/settings/SerializedPrefsInt.h"
 #include "core/settings/SerializedPrefsString.h"
 
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

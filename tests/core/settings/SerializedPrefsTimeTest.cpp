@@ -1,6 +1,6 @@
 #include "core/settings/SerializedPrefsTime.h"
 
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
+#include "support/ForkedChild.h"
 #include "engine/storage/PreferenceStore.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/storage/AtomicFile.h"
 #include "support/LogCapture.h"
 
@@ -137,16 +138,7 @@ TEST(PreferenceStoreRecovery, SecondDamageOnTheSameSecondKeepsBothCopies) {
 
 namespace {
 
-// Never lets a forked child outlive the test, whatever fails first.
-struct Child {
-    pid_t pid = -1;
-    ~Child() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-};
+using Child = testsupport::ForkedChild;
 
 [[noreturn]] void RunChild(const std::filesystem::path& path, int reportFd) {
     PreferenceStore store(path);

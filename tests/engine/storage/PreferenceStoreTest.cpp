@@ -1,6 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <bit>

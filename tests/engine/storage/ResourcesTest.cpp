@@ -1,6 +1,6 @@
 #include "engine/storage/Resources.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <functional>

@@ -1,0 +1,54 @@
+#include "core/ui/LinkServices.h"
+
+#include "core/parental/IParentalControl.h"
+#include "core/internet/IInternetConnection.h"
+#include "engine/Container.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Trackable.h"
+#include "engine/device/DeviceServices.h"
+
+#include <memory>
+#include <string>
+
+namespace core {
+
+void LinkServices::Inject(engine::Container& container) {
+    if (auto* gate = container.TryResolve<IParentalControl>()) _parentalControl = gate;
+    if (auto* check = container.TryResolve<IInternetConnection>()) _internetCheck = check;
+    if (auto* device = container.TryResolve<engine::DeviceServices>())
+        _urlOpener = &device->Urls();
+    else if (auto* engine = container.TryResolve<engine::Engine>())
+        _urlOpener = &engine->Device().Urls();
+}
+
+void LinkServices::Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
+                       std::function<void()> onSuccess, std::function<void()> onFail,
+                       LostInternetMessage lostInternetMessage) {
+    if (!_parentalControl) {
+        engine::LogWarning("Links", "no parental gate is bound; the link stays closed");
+        return;
+    }
+    _parentalControl->ControlTransition(
+        [life = owner.LifeToken(), check = _internetCheck, onSuccess = std::move(onSuccess),
+         onFail = std::move(onFail), lostInternetMessage] {
+            if (life.expired()) return;
+            if (!check) {
+                if (onSuccess) onSuccess();
+                return;
+            }
+            // The check runs the actions inside the call, so the owner is still alive for them.
+            check->CheckConnection(onSuccess, onFail, lostInternetMessage);
+        },
+        showMode);
+}
+
+bool LinkServices::Open(std::string_view url) {
+    if (!_urlOpener) {
+        engine::LogWarning("Links", "no link opener; " + std::string(url) + " not opened");
+        return false;
+    }
+    return _urlOpener->Open(url);
+}
+
+} // namespace core

@@ -1,0 +1,27 @@
+#include "gameplay/install/GameplayInstaller.h"
+
+#include "core/scenes/LevelChanger.h"
+#include "engine/Container.h"
+#include "engine/storage/PreferenceStore.h"
+#include "gameplay/cycle/CurrentCycle.h"
+#include "gameplay/cycle/ICategoryOrder.h"
+#include "gameplay/cycle/ICycleNumberSink.h"
+
+#include <memory>
+
+namespace gameplay {
+
+void GameplayInstaller::Install(engine::Container& container) {
+    container.Bind<CurrentCycle>()
+        .FromFactory([](engine::Container& c) {
+            // The container owns the cycle, so it outlives the source that points back at it.
+            engine::Container* owner = &c;
+            return std::make_unique<CurrentCycle>(
+                c.Resolve<core::LevelChanger>(), c.Resolve<engine::PreferenceStore>(),
+                [owner]() -> const ICategoryOrder* { return owner->TryResolve<ICategoryOrder>(); },
+                c.TryResolve<ICycleNumberSink>());
+        })
+        .AsSingle();
+}
+
+} // namespace gameplay
