@@ -4,7 +4,7 @@ namespace core {
 
 void AbstractTextFormater::OnEnable() {
     if (_localizationController)
-        _languageChange = _localizationController->LanguageChanged().Subscribe(
+        _languageChange = _localizationController->OnLocalizationChange.Subscribe(
             [this](const std::string&) { StartRebuild(); });
 }
 

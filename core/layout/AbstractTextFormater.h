@@ -1,5 +1,5 @@
 #pragma once
-#include "core/layout/ILanguageChanges.h"
+#include "core/localization/ILocalizationController.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
@@ -13,7 +13,7 @@ namespace core {
 class AbstractTextFormater : public engine::Component {
 public:
     // Without a localization source it rebuilds only on start and when asked.
-    explicit AbstractTextFormater(ILanguageChanges* localizationController = nullptr)
+    explicit AbstractTextFormater(ILocalizationController* localizationController = nullptr)
         : _localizationController(localizationController) {}
 
     engine::Event<> OnRebuild;
@@ -30,7 +30,7 @@ protected:
 private:
     engine::Task RebuildAtEndOfFrame();
 
-    ILanguageChanges* _localizationController;
+    ILocalizationController* _localizationController;
     engine::Subscription _languageChange;
     bool _rebuildPending = false;
 };

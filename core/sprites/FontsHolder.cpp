@@ -20,7 +20,7 @@ FontsHolder::FontLoader FontsHolder::LibraryLoader(engine::FontLibrary& fonts) {
     };
 }
 
-FontsHolder::FontsHolder(ILanguageChanges& localizationController, FontLoader loader)
+FontsHolder::FontsHolder(ILocalizationController& localizationController, FontLoader loader)
     : _localizationController(localizationController), _loader(std::move(loader)) {
     if (!_loader)
         _loader = [](const std::string& resourcePath) { return FontAsset::FromResourcePath(resourcePath); };

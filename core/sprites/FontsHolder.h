@@ -1,5 +1,5 @@
 #pragma once
-#include "core/layout/ILanguageChanges.h"
+#include "core/localization/ILocalizationController.h"
 
 #include <functional>
 #include <optional>
@@ -30,7 +30,7 @@ public:
     using FontLoader = std::function<FontAsset(const std::string& resourcePath)>;
     static FontLoader LibraryLoader(engine::FontLibrary& fonts);
 
-    explicit FontsHolder(ILanguageChanges& localizationController, FontLoader loader = {});
+    explicit FontsHolder(ILocalizationController& localizationController, FontLoader loader = {});
 
     const FontAsset& GetCurrentFont();
     // False for the fonts that are never replaced. Takes an asset's name or its resource path.
@@ -43,7 +43,7 @@ private:
         FontAsset Font;
     };
 
-    ILanguageChanges& _localizationController;
+    ILocalizationController& _localizationController;
     FontLoader _loader;
     std::optional<CurrentFontData> _currentFont;
 };

@@ -1,5 +1,6 @@
 #include "core/sprites/UniversalSprite.h"
 
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -14,33 +15,17 @@ void UniversalSprite::SetColor(engine::Color color) {
     if (engine::Renderer* target = Target()) target->SetColor(color);
 }
 
+// Both kinds of sprite are engine renderers, so the renderer tweens serve the kit's sprites too.
 engine::Tween UniversalSprite::SetColor(engine::Color color, float time) {
     engine::Renderer* target = Target();
-    if (!target) return {};
-    if (time <= 0) {
-        target->SetColor(color);
-        return {};
-    }
-    return Linear(_tweens.To(
-        *target, [target] { return target->GetColor(); }, [target](engine::Color c) { target->SetColor(c); },
-        color, time));
+    return target ? tweens::SpriteRendererExtensions::SetColor(_tweens, *target, color, time)
+                  : engine::Tween{};
 }
 
 engine::Tween UniversalSprite::SetAlpha(float alpha, float time) {
     engine::Renderer* target = Target();
-    if (!target) return {};
-    if (time <= 0) {
-        target->SetAlpha(alpha);
-        return {};
-    }
-    return Linear(_tweens.To(
-        *target, [target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); }, alpha,
-        time));
-}
-
-engine::Tween UniversalSprite::Linear(engine::Tween tween) const {
-    tween.SetEase(engine::Ease::Linear);
-    return tween;
+    return target ? tweens::SpriteRendererExtensions::SetAlpha(_tweens, *target, alpha, time)
+                  : engine::Tween{};
 }
 
 engine::SpriteRenderer*

@@ -34,8 +34,6 @@ protected:
     engine::SpriteRenderer* FindSpriteRenderer(engine::Ref<engine::SpriteRenderer>& cached) const;
 
 private:
-    engine::Tween Linear(engine::Tween tween) const;
-
     engine::TweenEngine& _tweens;
 };
 

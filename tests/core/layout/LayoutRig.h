@@ -1,5 +1,4 @@
 #pragma once
-#include "core/layout/ILanguageChanges.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/text/FontLibrary.h"
@@ -14,21 +13,6 @@ namespace layouttest {
 
 constexpr double Frame = 1.0 / 60.0;
 
-// The language of the run, switched by the test as the localization controller would.
-class Language final : public core::ILanguageChanges {
-public:
-    std::string CurrentLanguageCode() const override { return _code; }
-    engine::Event<const std::string&>& LanguageChanged() override { return _changed; }
-    void Switch(std::string code) {
-        _code = std::move(code);
-        _changed.Raise(_code);
-    }
-
-private:
-    std::string _code = "en";
-    engine::Event<const std::string&> _changed;
-};
-
 // The engine's real labels, on one font library for the whole binary (finding fonts is slow).
 inline engine::TextRenderer& SharedText() {
     static engine::FontLibrary fonts;
@@ -38,7 +22,6 @@ inline engine::TextRenderer& SharedText() {
 
 struct LayoutRig : ::testing::Test {
     engine::World world;
-    Language language;
 
     void TearDown() override { world.Shutdown(); }
 

@@ -1,4 +1,5 @@
 #include "LayoutRig.h"
+#include "LocalizationRig.h"
 #include "core/layout/HorizontalCenteringTextFormater.h"
 #include "core/layout/SidePivotFormater.h"
 #include "core/layout/TransformHorizontalCentering.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 using core::HorizontalCenteringTextFormater;
@@ -134,13 +137,19 @@ TEST_F(LayoutRig, SidePivotsHugTheTextWhereverTheAlignmentPutsItInTheRect) {
 }
 
 TEST_F(LayoutRig, FormatersRebuildAtTheEndOfTheFrameTheyStartAndAfterEachLanguageChange) {
-    auto& formater = world.CreateObject("Row").AddComponent<HorizontalCenteringTextFormater>(&language);
+    layouttest::LocalizationRig texts;
+    core::ILocalizationController& localization = *texts.localization;
+    auto& formater = world.CreateObject("Row").AddComponent<HorizontalCenteringTextFormater>(&localization);
     formater.SetOffset(0);
-    engine::Label& a = MakeLabel("ab");
-    engine::Label& b = MakeLabel("cd");
-    formater.SetList({{a.Owner(), a}, {b.Owner(), b}});
+    engine::Label& greeting = MakeLabel(localization.GetText("Greeting"));
+    engine::Label& name = MakeLabel("Anna");
+    formater.SetList({{greeting.Owner(), greeting}, {name.Owner(), name}});
     int rebuilds = 0;
-    engine::Subscription sub = formater.OnRebuild.Subscribe([&] { ++rebuilds; });
+    engine::Subscription rebuilt = formater.OnRebuild.Subscribe([&] { ++rebuilds; });
+    // What a localized label does: it takes its new text when the language changes.
+    engine::Subscription relabel = localization.OnLocalizationChange.Subscribe(
+        [&](const std::string&) { greeting.SetText(localization.GetText("Greeting")); });
+    auto touching = [&] { return X(name) - X(greeting) - (Width(greeting) + Width(name)) / 2; };
 
     world.BeginFrame(layouttest::Frame);
     world.Update(); // Start asks for a rebuild
@@ -148,27 +157,30 @@ TEST_F(LayoutRig, FormatersRebuildAtTheEndOfTheFrameTheyStartAndAfterEachLanguag
     EXPECT_EQ(rebuilds, 0);
     world.EndFrame();
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_NEAR(X(b) - X(a), (Width(a) + Width(b)) / 2, 1e-4f);
+    EXPECT_NEAR(touching(), 0, 1e-4f);
 
-    // The texts change with the language during the frame; the layout follows at its end, once.
-    language.Switch("ru");
-    a.SetText("Очень длинный текст");
+    // A longer greeting: the row follows at the end of the frame, once however often it was asked.
+    const float before = Width(greeting);
+    texts.Switch("ru");
     formater.StartRebuild();
+    EXPECT_GT(Width(greeting), before);
     Frames(1);
     EXPECT_EQ(rebuilds, 2);
-    EXPECT_NEAR(X(b) - X(a), (Width(a) + Width(b)) / 2, 1e-4f);
+    EXPECT_NEAR(touching(), 0, 1e-4f);
     Frames(2);
     EXPECT_EQ(rebuilds, 2);
 
     // Disabled, it does not listen.
     formater.SetEnabled(false);
-    language.Switch("de");
+    texts.Switch("de");
     Frames(1);
     EXPECT_EQ(rebuilds, 2);
+    EXPECT_GT(std::abs(touching()), 1e-3f);
     formater.SetEnabled(true);
-    language.Switch("en");
+    texts.Switch("en");
     Frames(1);
     EXPECT_EQ(rebuilds, 3);
+    EXPECT_NEAR(touching(), 0, 1e-4f);
 }
 
 TEST_F(LayoutRig, TransformCenteringSpreadsObjectsOverTheSpanOrByTheOffset) {

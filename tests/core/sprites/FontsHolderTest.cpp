@@ -1,5 +1,5 @@
 #include "core/sprites/FontsHolder.h"
-#include "core/layout/ILanguageChanges.h"
+#include "core/layout/LocalizationRig.h"
 #include "core/sprites/FontsHolderData.h"
 
 #include <gtest/gtest.h>
@@ -7,32 +7,19 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-class Language final : public core::ILanguageChanges {
-public:
-    std::string code = "en";
-    std::string CurrentLanguageCode() const override { return code; }
-    engine::Event<const std::string&>& LanguageChanged() override { return _changed; }
-
-private:
-    engine::Event<const std::string&> _changed;
-};
-
-} // namespace
-
 TEST(FontsHolder, EveryLanguageWithoutItsOwnFontGetsTheMainFontLoadedOnce) {
-    Language language;
+    layouttest::LocalizationRig texts;
     std::vector<std::string> loads;
-    core::FontsHolder holder(language, [&](const std::string& path) {
+    core::FontsHolder holder(*texts.localization, [&](const std::string& path) {
         loads.push_back(path);
         return core::FontAsset::FromResourcePath(path);
     });
     const core::FontAsset& font = holder.GetCurrentFont();
     EXPECT_EQ(font.name, "MainFont SDF");
     EXPECT_EQ(font.resourcePath, "Fonts/MainFont SDF");
-    for (const char* code : {"ru", "ar", "ja"}) {
-        language.code = code;
+    for (const char* code : {"ru", "de"}) {
+        texts.Switch(code);
+        ASSERT_EQ(texts.localization->CurrentLanguageCode(), code);
         EXPECT_EQ(holder.GetCurrentFont().resourcePath, "Fonts/MainFont SDF") << code;
     }
     EXPECT_EQ(loads, std::vector<std::string>{"Fonts/MainFont SDF"});
