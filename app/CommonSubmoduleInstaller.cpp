@@ -2,6 +2,8 @@
 
 #include "core/install/AppTimeCounterInstaller.h"
 #include "core/install/DebugServiceInstaller.h"
+#include "core/install/DeviceInfoInstaller.h"
+#include "core/install/IOSNativeReviewInstaller.h"
 #include "core/install/SystemDialogInstaller.h"
 
 namespace app {
@@ -14,9 +16,11 @@ void CommonSubmoduleInstaller::InstallBindings() {
     _engine.SetScreenNeverSleeps(true);
     // The engine keeps no usage analytics, device statistics or performance reports of its own: nothing to
     // switch off here.
-    // The age store, authors list and device information bind here as their services land.
+    // The age store and the authors list bind here as their services land.
+    core::DeviceInfoInstaller::Install(_container);
     core::AppTimeCounterInstaller::Install(_container);
-    // The native review and text input bind here as their services land.
+    core::IOSNativeReviewInstaller::Install(_container);
+    // The text input binds here as its service lands.
     InstallGraphicPlatform();
 }
 

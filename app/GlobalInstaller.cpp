@@ -10,6 +10,13 @@
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
 #include "gameplay/install/GameplayInstaller.h"
+#include "core/analytics/FirebaseService.h"
+#include "core/install/AnalyticsInstaller.h"
+#include "krt/ads/AdvertismentController.h"
+#include "krt/ads/MediationAdBehavior.h"
+#include "krt/ads/WithOutConsent.h"
+#include "krt/install/AdBehaviorInstaller.h"
+#include "krt/install/AdvertismentInstaller.h"
 
 namespace app {
 
@@ -49,11 +56,15 @@ void GlobalInstaller::InstallLocalization() {
     core::LocalizationInstaller<core::GoogleSheetsLocalizationController>::Install(_container);
 }
 void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
-void GlobalInstaller::InstallAdvertisment() {}
+void GlobalInstaller::InstallAdvertisment() {
+    krt::AdvertismentInstaller<krt::AdvertismentController, krt::WithOutConsent>::Install(_container);
+    // The monetization SDK installs here; until its mediation lands, the mediation behaviour has nothing loaded.
+    krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(_container);
+}
 void GlobalInstaller::InstallPushNotifications() {}
 void GlobalInstaller::InstallFeedback() {}
 void GlobalInstaller::InstallRate() {}
-void GlobalInstaller::InstallAnalytics() {}
+void GlobalInstaller::InstallAnalytics() { core::AnalyticsInstaller::Install<core::FirebaseService>(_container); }
 void GlobalInstaller::InstallParentalControl() {
     // The bound gate runs a transition at once until the question gate lands.
     core::ParentalControlInstaller<>::Install(_container);

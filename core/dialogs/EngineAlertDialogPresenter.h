@@ -10,12 +10,12 @@ public:
     explicit EngineAlertDialogPresenter(engine::AlertDialog& dialog) : _dialog(dialog) {}
 
     void Present(AlertDialogRequest request) override {
-        engine::AlertDialogSpec spec;
-        spec.title = std::move(request.title);
-        spec.body = std::move(request.message);
-        for (auto& b : request.buttons) spec.buttons.push_back({std::move(b.label), std::move(b.onPress)});
-        spec.dismissAction = std::move(request.onCancel);
-        _dialog.Show(std::move(spec));
+        engine::AlertDialogContent content;
+        content.title = std::move(request.title);
+        content.body = std::move(request.message);
+        for (auto& b : request.buttons) content.buttons.push_back({std::move(b.label), std::move(b.onPress)});
+        content.dismissAction = std::move(request.onCancel);
+        _dialog.Show(std::move(content));
     }
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/analytics/IAnalyticsUserProperties.h"
 #include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/localization/ILocalizationController.h"
 #include "engine/Container.h"
@@ -20,13 +21,22 @@ template <class T = GoogleSheetsLocalizationController> struct LocalizationInsta
     static void Install(engine::Container& container) {
         Install(container, [](engine::Container& c) {
             engine::Engine& game = c.Resolve<engine::Engine>();
-            return std::make_unique<T>(GoogleSheetsLocalizationController::Dependencies{
+            auto controller = std::make_unique<T>(GoogleSheetsLocalizationController::Dependencies{
                 .resources = c.Resolve<engine::Resources>(),
                 .prefs = c.Resolve<engine::PreferenceStore>(),
                 .locale = game.DeviceLocale(),
                 .platform = game.Device().Platform(),
                 .templates = &game.GetWorld(),
             });
+            // Injected after construction, when present: later language changes reach the user property.
+            if (c.HasBinding<IAnalyticsUserProperties>()) {
+                engine::Container* owner = &c;
+                controller->SetLanguagePropertySetter([owner](const std::string& code) {
+                    if (auto* properties = owner->TryResolve<IAnalyticsUserProperties>())
+                        properties->SetPropertyValue(AnalyticsUserPropertyId::Language, code);
+                });
+            }
+            return controller;
         });
     }
 

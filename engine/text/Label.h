@@ -23,12 +23,17 @@ public:
 
     const std::string& Text() const { return _request.text; }
     void SetText(std::string text);
+    const std::string& Font() const { return _request.font; }
     void SetFont(std::string fontAsset);
     float FontSize() const { return _request.size / TextPixelsPerUnit; }
     void SetFontSize(float worldUnits);
     // "Left", "Center", "TopLeft", ... as the text layer reads them.
+    const std::string& Alignment() const { return _request.alignment; }
     void SetAlignment(std::string alignment);
     // 0 in a dimension: as large as the text.
+    Vec2 RectSize() const {
+        return {_request.rectWidth / TextPixelsPerUnit, _request.rectHeight / TextPixelsPerUnit};
+    }
     void SetRectSize(Vec2 worldUnits);
     void SetWordWrap(bool wrap);
     bool RightToLeft() const { return _request.rightToLeft; }

@@ -54,17 +54,17 @@ AlertDialog::~AlertDialog() {
 
 bool AlertDialog::IsShowing() const { return static_cast<bool>(_root) && !_answered; }
 
-void AlertDialog::Show(AlertDialogSpec spec) {
+void AlertDialog::Show(AlertDialogContent content) {
     if (IsShowing()) {
-        _queue.push_back(std::move(spec));
+        _queue.push_back(std::move(content));
         return;
     }
-    Build(spec);
-    _current = std::move(spec);
+    Build(content);
+    _current = std::move(content);
     Shown.Raise();
 }
 
-void AlertDialog::Build(const AlertDialogSpec& spec) {
+void AlertDialog::Build(const AlertDialogContent& content) {
     _answered = false;
     _subscriptions.clear();
     GameObject& root = _world.CreatePersistentObject("AlertDialog");
@@ -88,19 +88,19 @@ void AlertDialog::Build(const AlertDialogSpec& spec) {
     // Lay the texts out first: the panel grows to fit them.
     GameObject& title = Child(_world, root, "Title", {0, 0, 3});
     auto& titleLabel = title.AddComponent<Label>(_text);
-    titleLabel.SetText(spec.title);
+    titleLabel.SetText(content.title);
     titleLabel.SetFontSize(0.55f);
     titleLabel.SetRectSize({PanelWidth - 2 * Padding, 0});
     titleLabel.SetColor(Ink);
     GameObject& body = Child(_world, root, "Body", {0, 0, 3});
     auto& bodyLabel = body.AddComponent<Label>(_text);
-    bodyLabel.SetText(spec.body);
+    bodyLabel.SetText(content.body);
     bodyLabel.SetFontSize(0.4f);
     bodyLabel.SetRectSize({PanelWidth - 2 * Padding, 0});
     bodyLabel.SetColor(Ink);
-    const float titleH = spec.title.empty() ? 0 : titleLabel.RenderedSize().y;
-    const float bodyH = spec.body.empty() ? 0 : bodyLabel.RenderedSize().y;
-    const float buttonsH = spec.buttons.empty() ? 0 : ButtonHeight;
+    const float titleH = content.title.empty() ? 0 : titleLabel.RenderedSize().y;
+    const float bodyH = content.body.empty() ? 0 : bodyLabel.RenderedSize().y;
+    const float buttonsH = content.buttons.empty() ? 0 : ButtonHeight;
     const float height = Padding * 2 + titleH + (bodyH > 0 ? Padding * 0.6f + bodyH : 0) +
                          (buttonsH > 0 ? Padding + buttonsH : 0);
 
@@ -115,10 +115,10 @@ void AlertDialog::Build(const AlertDialogSpec& spec) {
     top -= titleH + (bodyH > 0 ? Padding * 0.6f : 0);
     body.GetTransform().SetLocalPosition({0, top - bodyH / 2, 3});
 
-    const float count = static_cast<float>(spec.buttons.size());
+    const float count = static_cast<float>(content.buttons.size());
     const float rowWidth = count * ButtonWidth + std::max(0.0f, count - 1) * ButtonGap;
     const float buttonY = -height / 2 + Padding + ButtonHeight / 2;
-    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
+    for (std::size_t i = 0; i < content.buttons.size(); ++i) {
         const float x = -rowWidth / 2 + ButtonWidth / 2 + static_cast<float>(i) * (ButtonWidth + ButtonGap);
         GameObject& button = Child(_world, root, "Button", {x, buttonY, 2});
         const Color fill = ButtonFills[i == 0 ? 0 : 1];
@@ -128,7 +128,7 @@ void AlertDialog::Build(const AlertDialogSpec& spec) {
         auto& item = button.AddComponent<UIItem>();
         GameObject& caption = Child(_world, button, "Caption", {0, 0, -0.1f});
         auto& captionLabel = caption.AddComponent<Label>(_text);
-        captionLabel.SetText(spec.buttons[i].label);
+        captionLabel.SetText(content.buttons[i].label);
         captionLabel.SetFontSize(0.42f);
         captionLabel.SetColor(Color::White());
         _subscriptions.push_back(item.OnClick.Subscribe([this, i] {
@@ -146,7 +146,7 @@ void AlertDialog::Answer(std::function<void()> action) {
     Closed.Raise();
     if (action) action();
     if (!IsShowing() && !_queue.empty()) {
-        AlertDialogSpec next = std::move(_queue.front());
+        AlertDialogContent next = std::move(_queue.front());
         _queue.pop_front();
         Show(std::move(next));
     }

@@ -14,7 +14,7 @@ class InputSystem;
 class TextRenderer;
 class World;
 
-struct AlertDialogSpec {
+struct AlertDialogContent {
     struct Button {
         std::string label;
         std::function<void()> action;
@@ -37,7 +37,7 @@ public:
     AlertDialog(World& world, TextRenderer& text, InputSystem& input);
     ~AlertDialog() override;
 
-    void Show(AlertDialogSpec spec);
+    void Show(AlertDialogContent content);
     bool IsShowing() const;
     std::size_t Waiting() const { return _queue.size(); }
     // Once a frame after input: the back key dismisses the dialog.
@@ -49,14 +49,14 @@ public:
     Event<> Closed;
 
 private:
-    void Build(const AlertDialogSpec& spec);
+    void Build(const AlertDialogContent& content);
     void Answer(std::function<void()> action);
 
     World& _world;
     TextRenderer& _text;
     InputSystem& _input;
-    std::deque<AlertDialogSpec> _queue;
-    AlertDialogSpec _current;
+    std::deque<AlertDialogContent> _queue;
+    AlertDialogContent _current;
     Ref<GameObject> _root;
     std::vector<Subscription> _subscriptions;
     bool _answered = false;

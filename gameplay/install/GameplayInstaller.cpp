@@ -3,6 +3,7 @@
 #include "core/scenes/LevelChanger.h"
 #include "engine/Container.h"
 #include "engine/storage/PreferenceStore.h"
+#include "gameplay/cycle/AnalyticsCycleNumberSink.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/cycle/ICategoryOrder.h"
 #include "gameplay/cycle/ICycleNumberSink.h"
@@ -12,6 +13,13 @@
 namespace gameplay {
 
 void GameplayInstaller::Install(engine::Container& container) {
+    if (!container.HasBinding<ICycleNumberSink>() && container.HasBinding<core::IAnalyticsUserProperties>())
+        container.Bind<ICycleNumberSink>()
+            .To<AnalyticsCycleNumberSink>()
+            .FromFactory([](engine::Container& c) {
+                return std::make_unique<AnalyticsCycleNumberSink>(c.Resolve<core::IAnalyticsUserProperties>());
+            })
+            .AsSingle();
     container.Bind<CurrentCycle>()
         .FromFactory([](engine::Container& c) {
             // The container owns the cycle, so it outlives the source that points back at it.

@@ -8,7 +8,7 @@
 #include "engine/Container.h"
 #include "engine/device/Locale.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/analytics/AnalyticsSdk.h"
 
 #include <gtest/gtest.h>

@@ -32,7 +32,7 @@ struct DialogFixture : ::testing::Test {
         engine = std::make_unique<Engine>(o);
         ASSERT_TRUE(engine->Start());
     }
-    AlertDialogSpec Question() {
+    AlertDialogContent Question() {
         return {"Quit the game?", "Your progress is kept.",
                 {{"Yes", [this] { ++yes; }}, {"No", [this] { ++no; }}},
                 [this] { ++dismissed; }};

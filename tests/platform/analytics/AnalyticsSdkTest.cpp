@@ -1,5 +1,5 @@
 #include "platform/analytics/AnalyticsSdk.h"
-#include "engine/storage/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
