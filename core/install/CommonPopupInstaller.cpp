@@ -9,7 +9,8 @@ namespace core {
 void CommonPopupInstaller::Install(engine::Container& sceneContainer) {
     sceneContainer.BindInterfacesAndSelfTo<PopupFactory>()
         .FromFactory([](engine::Container& c) {
-            return std::make_unique<PopupFactory>(c, c.Resolve<PopupManager>(), PopupsConfigLoader::LoadConfig());
+            return std::make_unique<PopupFactory>(c, c.Resolve<PopupManager>(),
+                                                  PopupsConfigLoader::LoadConfig());
         })
         .AsSingle();
 }

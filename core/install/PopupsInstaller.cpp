@@ -5,7 +5,8 @@
 
 namespace core {
 
-void PopupsInstaller::Install(engine::Container& container, const std::optional<std::string>& popupsCameraTemplate) {
+void PopupsInstaller::Install(engine::Container& container,
+                              const std::optional<std::string>& popupsCameraTemplate) {
     container.Bind<PopupManager>()
         .FromTemplateResource(popupsCameraTemplate.value_or(std::string(PopupsCameraTemplatePath)))
         .AsSingle()

@@ -1,8 +1,8 @@
 #include "core/popups/AbstractPopupScreen.h"
 
+#include "core/device/DeviceInfo.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupManager.h"
-#include "core/popups/ScreenAspect.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -21,7 +21,8 @@ void AbstractPopupScreen::Inject(engine::Container& container) {
                 container.TryResolve<SoundManager>());
 }
 
-void AbstractPopupScreen::SetServices(PopupManager* popupManager, engine::TweenEngine* tweens, SoundManager* sound) {
+void AbstractPopupScreen::SetServices(PopupManager* popupManager, engine::TweenEngine* tweens,
+                                      SoundManager* sound) {
     _popupManager = popupManager;
     _tweens = tweens;
     _soundManager = sound;
@@ -64,23 +65,29 @@ void AbstractPopupScreen::InjectArguments(const PopupArgs& args) {
             _injections[i].apply(value);
         }
         if (!given)
-            engine::LogWarning("PopupManager", "the popup '" + Owner().Name() + "' takes no argument of type " +
-                                                   value.type().name());
+            engine::LogWarning("PopupManager", "the popup '" + Owner().Name() +
+                                                   "' takes no argument of type " + value.type().name());
     }
 }
 
-void AbstractPopupScreen::AddAnchor(engine::CameraAnchor& anchor) { _anchors.emplace_back(&anchor); }
+void AbstractPopupScreen::AddAnchor(engine::CameraAnchor& anchor) {
+    _anchors.emplace_back(&anchor);
+}
 
-void AbstractPopupScreen::SetCloseButton(engine::GameObject* closeButton) { _closeButton = closeButton; }
+void AbstractPopupScreen::SetCloseButton(engine::GameObject* closeButton) {
+    _closeButton = closeButton;
+}
 
-void AbstractPopupScreen::SetCloseButtonShowTime(float seconds) { _closeButtonShowTime = std::clamp(seconds, 0.0f, 10.0f); }
+void AbstractPopupScreen::SetCloseButtonShowTime(float seconds) {
+    _closeButtonShowTime = std::clamp(seconds, 0.0f, 10.0f);
+}
 
 void AbstractPopupScreen::ApplyCameraFit() {
     if (!_popupManager) return;
     engine::Camera* camera = _popupManager->GetPopupCamera().GetCamera();
     if (!camera) return;
-    const engine::World& world = GetWorld();
-    const bool wide = ScreenAspect::IsAtLeast2x1(world.ScreenWidth(), world.ScreenHeight());
+    // The device's shape as DeviceInfo read it; before one is made (no shape yet) the narrower mode.
+    const bool wide = DeviceInfo::DeviceAspectRatio() >= DeviceAspectRatio::ratio_2x1;
     // Left as set after the popup goes, as the next popup sets its own.
     camera->SetAutoScale(wide ? _settings.CameraFit2x1() : _settings.CameraFit());
 }

@@ -10,7 +10,9 @@ public:
     ConfirmExitPopup() {
         AcceptArgument<PopupAction>([this](const PopupAction& action) { InjectionParams(action); });
     }
-    void InjectionParams(PopupAction confirmExitCallback) { _confirmExitCallback = std::move(confirmExitCallback); }
+    void InjectionParams(PopupAction confirmExitCallback) {
+        _confirmExitCallback = std::move(confirmExitCallback);
+    }
     void ConfirmExitButtonClick() {
         if (_confirmExitCallback) _confirmExitCallback();
     }

@@ -18,8 +18,8 @@ class PopupArgs {
 public:
     PopupArgs() = default;
     template <class... T>
-        requires(sizeof...(T) > 0 && (!std::is_same_v<std::decay_t<T>, PopupArgs> && ...))
-    explicit PopupArgs(T&&... values) {
+    requires(sizeof...(T) > 0 &&
+             (!std::is_same_v<std::decay_t<T>, PopupArgs> && ...)) explicit PopupArgs(T&&... values) {
         (Add(std::forward<T>(values)), ...);
     }
 

@@ -40,17 +40,18 @@ std::string PopupArt::Text(std::string_view key, std::string_view english) const
     return std::string(english);
 }
 
-engine::TextureRenderer& PopupArt::RoundedRect(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
-                                               float radius, engine::Color fill, engine::Color border,
-                                               float borderWidth, int order, std::string name, float pixelsPerUnit) {
+engine::TextureRenderer& PopupArt::RoundedRect(engine::Transform& parent, engine::Vec2 position,
+                                               engine::Vec2 size, float radius, engine::Color fill,
+                                               engine::Color border, float borderWidth, int order,
+                                               std::string name, float pixelsPerUnit) {
     engine::GameObject& object = _world.CreateObject(std::move(name), &parent);
     object.GetTransform().SetLocalPosition({position.x, position.y, 0});
     auto& shape = object.AddComponent<engine::TextureRenderer>();
     auto pixels = [pixelsPerUnit](float units) {
         return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
     };
-    shape.SetSurface(engine::MakeRoundedRect(pixels(size.x), pixels(size.y), radius * pixelsPerUnit, fill, border,
-                                             borderWidth * pixelsPerUnit));
+    shape.SetSurface(engine::MakeRoundedRect(pixels(size.x), pixels(size.y), radius * pixelsPerUnit, fill,
+                                             border, borderWidth * pixelsPerUnit));
     shape.SetPixelsPerUnit(pixelsPerUnit);
     shape.SetSortingOrder(order);
     _shapes.push_back(&shape);
@@ -71,13 +72,15 @@ engine::TextureRenderer& PopupArt::Solid(engine::Transform& parent, engine::Vec2
 }
 
 engine::TextureRenderer& PopupArt::Disc(engine::Transform& parent, engine::Vec2 position, float diameter,
-                                        engine::Color fill, engine::Color border, float borderWidth, int order) {
-    return RoundedRect(parent, position, {diameter, diameter}, diameter / 2, fill, border, borderWidth, order, "Disc");
+                                        engine::Color fill, engine::Color border, float borderWidth,
+                                        int order) {
+    return RoundedRect(parent, position, {diameter, diameter}, diameter / 2, fill, border, borderWidth, order,
+                       "Disc");
 }
 
 engine::TextureRenderer& PopupArt::Panel(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
-                                         float radius, engine::Color fill, engine::Color border, float borderWidth,
-                                         int order) {
+                                         float radius, engine::Color fill, engine::Color border,
+                                         float borderWidth, int order) {
     RoundedRect(parent, {position.x, position.y - ShadowDrop}, {size.x + 0.1f, size.y + 0.1f}, radius,
                 PopupPalette::Shadow, {0, 0, 0, 0}, 0, order - 1, "Shadow", ShadowPixelsPerUnit);
     return RoundedRect(parent, position, size, radius, fill, border, borderWidth, order, "Panel");
@@ -110,10 +113,11 @@ engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 posi
     if (style.outline > 0) {
         // A dark rim on every side and a drop below: the look of a bold game title without a bold font.
         const float d = style.outline;
-        constexpr std::array<engine::Vec2, 8> around{{{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                                      {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
+        constexpr std::array<engine::Vec2, 8> around{
+            {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}}};
         make({0, -d * 2.2f}, style.outlineColor, order - 1);
-        for (const auto& dir : around) make({dir.x * d, dir.y * d}, style.outlineColor, order - 1);
+        for (const auto& dir : around)
+            make({dir.x * d, dir.y * d}, style.outlineColor, order - 1);
     }
     make({0, 0}, style.color, order);
     return &holder;
@@ -127,11 +131,14 @@ engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2
     const float radius = std::min(size.x, size.y) / 2;
     // A darker base under the face reads as a button that can be pushed in.
     RoundedRect(button.GetTransform(), {0, -0.16f}, size, radius, edge, {0, 0, 0, 0}, 0, order, "Base");
-    RoundedRect(button.GetTransform(), {0, 0}, size, radius, fill, PopupPalette::White, 0.12f, order + 1, "Face");
+    RoundedRect(button.GetTransform(), {0, 0}, size, radius, fill, PopupPalette::White, 0.12f, order + 1,
+                "Face");
     RoundedRect(button.GetTransform(), {0, size.y * 0.2f}, {size.x - radius, size.y * 0.22f}, size.y * 0.11f,
                 {1, 1, 1, 0.28f}, {0, 0, 0, 0}, 0, order + 2, "Shine");
     Label(button.GetTransform(), {0, 0.02f}, text,
-          LabelStyle{.size = textSize, .color = PopupPalette::White, .outline = textSize * 0.06f,
+          LabelStyle{.size = textSize,
+                     .color = PopupPalette::White,
+                     .outline = textSize * 0.06f,
                      .outlineColor = edge},
           order + 4);
     button.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});

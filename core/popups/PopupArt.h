@@ -60,23 +60,26 @@ public:
     std::string Text(std::string_view key, std::string_view english) const;
 
     engine::TextureRenderer& RoundedRect(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
-                                         float radius, engine::Color fill, engine::Color border = {0, 0, 0, 0},
-                                         float borderWidth = 0, int order = 0, std::string name = "Shape",
+                                         float radius, engine::Color fill,
+                                         engine::Color border = {0, 0, 0, 0}, float borderWidth = 0,
+                                         int order = 0, std::string name = "Shape",
                                          float pixelsPerUnit = PixelsPerUnit);
     // A flat rectangle of any size from a few pixels: tints and backdrops.
     engine::TextureRenderer& Solid(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
                                    engine::Color color, int order = 0);
-    engine::TextureRenderer& Disc(engine::Transform& parent, engine::Vec2 position, float diameter, engine::Color fill,
-                                  engine::Color border = {0, 0, 0, 0}, float borderWidth = 0, int order = 0);
+    engine::TextureRenderer& Disc(engine::Transform& parent, engine::Vec2 position, float diameter,
+                                  engine::Color fill, engine::Color border = {0, 0, 0, 0},
+                                  float borderWidth = 0, int order = 0);
     // A rounded panel with its soft shadow below it.
-    engine::TextureRenderer& Panel(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size, float radius,
-                                   engine::Color fill, engine::Color border, float borderWidth, int order);
+    engine::TextureRenderer& Panel(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                   float radius, engine::Color fill, engine::Color border, float borderWidth,
+                                   int order);
 
     struct LabelStyle {
-        float size = 0.8f;              // world units
+        float size = 0.8f; // world units
         engine::Color color = PopupPalette::Ink;
-        float wrapWidth = 0;            // 0: one line
-        float outline = 0;              // world units; 0: none
+        float wrapWidth = 0; // 0: one line
+        float outline = 0;   // world units; 0: none
         engine::Color outlineColor = PopupPalette::Outline;
         std::string alignment = "Center";
     };
@@ -87,8 +90,8 @@ public:
     // An object to put a button on: a pill (or a disc when the size is square) with a label, sized to be
     // pressed by a small finger, with its collider, touch item and press animation.
     engine::GameObject& ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
-                                   engine::Color fill, engine::Color edge, const std::string& text, float textSize,
-                                   int order, std::string name = "Button");
+                                   engine::Color fill, engine::Color edge, const std::string& text,
+                                   float textSize, int order, std::string name = "Button");
 
     // Every renderer made so far, and the labels among them.
     const std::vector<engine::Renderer*>& Shapes() const { return _shapes; }

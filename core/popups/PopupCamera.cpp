@@ -1,27 +1,31 @@
 #include "core/popups/PopupCamera.h"
 
-#include "engine/GameObject.h"
 #include "core/ui/InputBlockManager.h"
+#include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace core {
 
 void PopupCamera::Setup(engine::TweenEngine& tweens, engine::GameObject& cameraObject, engine::Camera& camera,
-                        engine::Renderer& dummySprite, engine::Collider& dummyCollider) {
+                        UniversalSprite& dummySprite, engine::Collider& dummyCollider) {
     _tweens = &tweens;
     _cameraObject = &cameraObject;
     _camera = &camera;
     _dummySprite = &dummySprite;
     _dummyCollider = &dummyCollider;
-    dummySprite.SetAlpha(0);
+    const engine::Color c = dummySprite.Color();
+    dummySprite.SetColor({c.r, c.g, c.b, 0});
 }
 
-bool PopupCamera::InputEnabled() const { return InputBlockManager::IsInputEnabled(); }
+bool PopupCamera::InputEnabled() const {
+    return InputBlockManager::IsInputEnabled();
+}
 
-void PopupCamera::SetInputEnabled(bool enabled) { InputBlockManager::SetInputState(*this, enabled); }
+void PopupCamera::SetInputEnabled(bool enabled) {
+    InputBlockManager::SetInputState(*this, enabled);
+}
 
 bool PopupCamera::BlockColliderEnabled() const {
     auto* collider = _dummyCollider.Get();
@@ -43,44 +47,28 @@ void PopupCamera::SetCameraEnabled(bool enabled) {
 
 void PopupCamera::ShowDummy() {
     auto* sprite = _dummySprite.Get();
-    if (!_tweens || !sprite) return;
+    if (!sprite) return;
     _dummyTween.Kill();
     _hiding = false;
     SetBlockColliderEnabled(true);
-    engine::Ref<engine::Renderer> target(sprite);
-    _dummyTween = _tweens
-                      ->To(
-                          *sprite, [target] { return target ? target->Alpha() : 0.0f; },
-                          [target](float a) {
-                              if (target) target->SetAlpha(a);
-                          },
-                          dummyAlpha, dummyShowTime)
-                      .SetEase(engine::Ease::Linear)
-                      .SetUpdate(engine::TimeKind::Unscaled);
+    _dummyTween = sprite->SetAlpha(dummyAlpha, dummyShowTime).SetUpdate(engine::TimeKind::Unscaled);
 }
 
 void PopupCamera::HideDummy(bool blockColliderEnabled, std::function<void()> onHidden) {
     auto* sprite = _dummySprite.Get();
-    if (!_tweens || !sprite) return;
+    if (!sprite) return;
     _dummyTween.Kill();
     _hiding = true;
-    engine::Ref<engine::Renderer> target(sprite);
     engine::Ref<PopupCamera> self(this);
-    _dummyTween = _tweens
-                      ->To(
-                          *sprite, [target] { return target ? target->Alpha() : 0.0f; },
-                          [target](float a) {
-                              if (target) target->SetAlpha(a);
-                          },
-                          0.0f, dummyHideTime)
-                      .SetEase(engine::Ease::Linear)
-                      .SetUpdate(engine::TimeKind::Unscaled)
-                      .OnComplete([self, blockColliderEnabled, onHidden = std::move(onHidden)] {
-                          if (!self) return;
-                          self->_hiding = false;
-                          self->SetBlockColliderEnabled(blockColliderEnabled);
-                          if (onHidden) onHidden();
-                      });
+    auto done = [self, blockColliderEnabled, onHidden = std::move(onHidden)] {
+        if (!self) return;
+        self->_hiding = false;
+        self->SetBlockColliderEnabled(blockColliderEnabled);
+        if (onHidden) onHidden();
+    };
+    _dummyTween = sprite->SetAlpha(0, dummyHideTime).SetUpdate(engine::TimeKind::Unscaled).OnComplete(done);
+    // Already clear: the fade has nothing to do, so it ends now.
+    if (!_dummyTween.IsActive()) done();
 }
 
 } // namespace core

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/sprites/UniversalSprite.h"
 #include "engine/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -8,7 +9,6 @@ namespace engine {
 class Camera;
 class Collider;
 class GameObject;
-class Renderer;
 class TweenEngine;
 } // namespace engine
 
@@ -25,10 +25,10 @@ public:
 
     // `cameraObject` is what CameraEnabled switches.
     void Setup(engine::TweenEngine& tweens, engine::GameObject& cameraObject, engine::Camera& camera,
-               engine::Renderer& dummySprite, engine::Collider& dummyCollider);
+               UniversalSprite& dummySprite, engine::Collider& dummyCollider);
 
     engine::Camera* GetCamera() const { return _camera.Get(); }
-    engine::Renderer* DummySprite() const { return _dummySprite.Get(); }
+    UniversalSprite* DummySprite() const { return _dummySprite.Get(); }
 
     // False lists the popup camera with the input blockers, true takes it off; reads the global state.
     bool InputEnabled() const;
@@ -50,7 +50,7 @@ private:
     engine::TweenEngine* _tweens = nullptr;
     engine::Ref<engine::GameObject> _cameraObject;
     engine::Ref<engine::Camera> _camera;
-    engine::Ref<engine::Renderer> _dummySprite;
+    engine::Ref<UniversalSprite> _dummySprite;
     engine::Ref<engine::Collider> _dummyCollider;
     engine::Tween _dummyTween;
     bool _hiding = false;

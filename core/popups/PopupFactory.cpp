@@ -11,10 +11,13 @@ namespace {
 constexpr const char* Tag = "PopupManager";
 }
 
-PopupFactory::PopupFactory(engine::Container& sceneContainer, PopupManager& popupManager, std::vector<PopupData> table)
+PopupFactory::PopupFactory(engine::Container& sceneContainer, PopupManager& popupManager,
+                           std::vector<PopupData> table)
     : _container(sceneContainer), _popupManager(&popupManager), _table(std::move(table)) {}
 
-PopupFactory::~PopupFactory() { Dispose(); }
+PopupFactory::~PopupFactory() {
+    Dispose();
+}
 
 void PopupFactory::Initialize() {
     if (auto* manager = _popupManager.Get()) {
@@ -36,7 +39,8 @@ const PopupData* PopupFactory::GetPopupData(PopupId popupId) const {
     return nullptr;
 }
 
-AbstractPopupScreen* PopupFactory::Create(const PopupData& popupData, const PopupArgs& args, engine::Transform& parent) {
+AbstractPopupScreen* PopupFactory::Create(const PopupData& popupData, const PopupArgs& args,
+                                          engine::Transform& parent) {
     engine::World* world = _container.GetWorld();
     if (!world || !world->HasTemplate(popupData.ResourcesPath)) {
         engine::LogWarning(Tag, "Popup with id: " + PopupIdName(popupData.PopupId) +
@@ -49,8 +53,9 @@ AbstractPopupScreen* PopupFactory::Create(const PopupData& popupData, const Popu
     made->SetActive(false);
     auto* screen = made->GetComponent<AbstractPopupScreen>();
     if (!screen) {
-        engine::LogWarning(Tag, "Popup with id: " + PopupIdName(popupData.PopupId) +
-                                    " AbstractPopupScreen component not found with path: " + popupData.ResourcesPath);
+        engine::LogWarning(
+            Tag, "Popup with id: " + PopupIdName(popupData.PopupId) +
+                     " AbstractPopupScreen component not found with path: " + popupData.ResourcesPath);
         made->Destroy();
         return nullptr;
     }

@@ -31,7 +31,8 @@ public:
     // The popup's template made under `parent` with the scene's services and the arguments handed over,
     // its root inactive until the stack shows it. Null, with a warning, when there is no such template or
     // it has no popup screen.
-    virtual AbstractPopupScreen* Create(const PopupData& popupData, const PopupArgs& args, engine::Transform& parent);
+    virtual AbstractPopupScreen* Create(const PopupData& popupData, const PopupArgs& args,
+                                        engine::Transform& parent);
 
     const std::vector<PopupData>& Table() const { return _table; }
 

@@ -22,7 +22,9 @@ void PopupManager::OnEnable() {
     if (_popupCamera && _popupsStack.empty()) _popupCamera->SetCameraEnabled(false);
 }
 
-void PopupManager::OnDisable() { _startLoad.Reset(); }
+void PopupManager::OnDisable() {
+    _startLoad.Reset();
+}
 
 // ---- the queue ----
 
@@ -126,9 +128,9 @@ void PopupManager::PushAndShow(Entry entry, Action callback) {
     _popupCamera->SetBlockColliderEnabled(true);
     const PopupId id = screen.GetPopupData().PopupId;
     screen.Show(screen.GetPopupData(), Guard([this, callback = std::move(callback)] {
-        if (callback) callback();
-        EndStep();
-    }));
+                    if (callback) callback();
+                    EndStep();
+                }));
     OnPopupShow.Raise(id);
 }
 
@@ -223,7 +225,9 @@ void PopupManager::AfterStackEmptied() {
     RestoreMusic();
 }
 
-void PopupManager::StartLoad(LevelId) { DropAll(); }
+void PopupManager::StartLoad(LevelId) {
+    DropAll();
+}
 
 void PopupManager::DropAll() {
     ++_generation;
@@ -256,12 +260,15 @@ void PopupManager::Destroy(AbstractPopupScreen& screen) {
 
 // ---- factory ----
 
-void PopupManager::RegisterFactory(PopupFactory& factory) { _popupFactory = &factory; }
+void PopupManager::RegisterFactory(PopupFactory& factory) {
+    _popupFactory = &factory;
+}
 
 void PopupManager::UnregisterFactory(PopupFactory& factory) {
     if (_popupFactory == &factory) _popupFactory = nullptr;
     bool made = _incoming.maker == &factory;
-    for (auto& entry : _popupsStack) made = made || entry.maker == &factory;
+    for (auto& entry : _popupsStack)
+        made = made || entry.maker == &factory;
     if (made) DropAll();
 }
 
@@ -283,7 +290,8 @@ AbstractPopupScreen* PopupManager::Top() const {
 
 void PopupManager::LowerMusic() {
     _musicLowered = true;
-    if (_soundManager) _soundManager->ChangeSoundVolume(SoundKeyType::tag, MusicTag, LoweredMusicVolume, MusicFadeTime);
+    if (_soundManager)
+        _soundManager->ChangeSoundVolume(SoundKeyType::tag, MusicTag, LoweredMusicVolume, MusicFadeTime);
 }
 
 void PopupManager::RestoreMusic() {

@@ -122,7 +122,7 @@ private:
     std::vector<Entry> _popupsStack;       // bottom first
     Entry _incoming;                       // made, waiting for the shown popup to slide away
     std::deque<std::function<void()>> _queue;
-    int _steps = 0;                        // running animations
+    int _steps = 0; // running animations
     bool _pumping = false;
     bool _musicLowered = false;
     std::uint64_t _generation = 0; // counts drops; continuations of an older one are stale

@@ -31,8 +31,8 @@ protected:
 private:
     void Log(CrPushRateEventsGroup::ActionType action);
 
-    IPopupVoice* _voice = nullptr;           // the scene's: it outlives the popup, which goes with the scene
-    BaseEventsSender* _analytics = nullptr;  // an application service
+    IPopupVoice* _voice = nullptr;          // the scene's: it outlives the popup, which goes with the scene
+    BaseEventsSender* _analytics = nullptr; // an application service
     PopupAction _closeAction;
     bool _result = false;
 };

@@ -1,15 +1,18 @@
 #include "core/popups/PopupScreenFullscreen.h"
 
+#include "core/sprites/UniversalSprite.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace core {
 
-PopupScreenFullscreen::PopupScreenFullscreen() { Settings().SetPopupType(PopupType::fullscreen); }
+PopupScreenFullscreen::PopupScreenFullscreen() {
+    Settings().SetPopupType(PopupType::fullscreen);
+}
 
-void PopupScreenFullscreen::AddMainBackground(engine::Renderer& background) {
-    _mainBG.push_back({&background, background.Alpha()});
+void PopupScreenFullscreen::AddMainBackground(UniversalSprite& background) {
+    _mainBG.push_back({&background, background.Color().a});
     if (_awake) Prepare(_mainBG.back());
 }
 
@@ -30,8 +33,11 @@ void PopupScreenFullscreen::AddLabel(engine::Renderer& label) {
 
 void PopupScreenFullscreen::Awake() {
     _awake = true;
-    for (auto* list : {&_mainBG, &_sprites, &_labels})
-        for (auto& faded : *list) Prepare(faded);
+    for (auto& faded : _mainBG)
+        Prepare(faded);
+    for (auto* list : {&_sprites, &_labels})
+        for (auto& faded : *list)
+            Prepare(faded);
     for (auto& element : _elems)
         if (auto* e = element.Get()) Prepare(*e);
 }
@@ -43,15 +49,29 @@ void PopupScreenFullscreen::Prepare(Faded& faded) {
     }
 }
 
-void PopupScreenFullscreen::Prepare(engine::GameObject& element) { element.GetTransform().SetLocalScale({0, 0, 1}); }
+void PopupScreenFullscreen::Prepare(FadedBackground& faded) {
+    if (auto* s = faded.sprite.Get()) {
+        const engine::Color c = s->Color();
+        faded.alpha = c.a;
+        s->SetColor({c.r, c.g, c.b, 0});
+    }
+}
 
-void PopupScreenFullscreen::OnShow(Action callback) { StartTask(OnShowRoutine(std::move(callback))); }
+void PopupScreenFullscreen::Prepare(engine::GameObject& element) {
+    element.GetTransform().SetLocalScale({0, 0, 1});
+}
 
-void PopupScreenFullscreen::OnHide(Action callback) { StartTask(OnHideRoutine(std::move(callback))); }
+void PopupScreenFullscreen::OnShow(Action callback) {
+    StartTask(OnShowRoutine(std::move(callback)));
+}
+
+void PopupScreenFullscreen::OnHide(Action callback) {
+    StartTask(OnHideRoutine(std::move(callback)));
+}
 
 engine::Task PopupScreenFullscreen::OnShowRoutine(Action callback) {
     const double half = showTime / 2;
-    FadeAll(_mainBG, true, half);
+    FadeBackgrounds(true, half);
     co_await engine::WaitForSecondsRealtime(half);
     ScaleAll(1, half);
     FadeAll(_sprites, true, half);
@@ -66,7 +86,7 @@ engine::Task PopupScreenFullscreen::OnHideRoutine(Action callback) {
     FadeAll(_sprites, false, half);
     FadeAll(_labels, false, half);
     co_await engine::WaitForSecondsRealtime(half);
-    FadeAll(_mainBG, false, half);
+    FadeBackgrounds(false, half);
     co_await engine::WaitForSecondsRealtime(half);
     if (callback) callback();
 }
@@ -83,7 +103,8 @@ void PopupScreenFullscreen::FadeAll(std::vector<Faded>& list, bool toTemplateAlp
         }
         tweens->KillAll(*r);
         engine::Ref<engine::Renderer> target(r);
-        tweens->To(
+        tweens
+            ->To(
                 *r, [target] { return target ? target->Alpha() : 0.0f; },
                 [target](float a) {
                     if (target) target->SetAlpha(a);
@@ -92,6 +113,13 @@ void PopupScreenFullscreen::FadeAll(std::vector<Faded>& list, bool toTemplateAlp
             .SetEase(engine::Ease::Linear)
             .SetUpdate(engine::TimeKind::Unscaled);
     }
+}
+
+void PopupScreenFullscreen::FadeBackgrounds(bool toTemplateAlpha, double time) {
+    for (auto& faded : _mainBG)
+        if (auto* s = faded.sprite.Get())
+            s->SetAlpha(toTemplateAlpha ? faded.alpha : 0.0f, static_cast<float>(time))
+                .SetUpdate(engine::TimeKind::Unscaled);
 }
 
 void PopupScreenFullscreen::ScaleAll(float scale, double time) {

@@ -11,6 +11,8 @@ class Renderer;
 
 namespace core {
 
+class UniversalSprite;
+
 // A popup that fades in two phases: its backgrounds, then its content (elements grow, sprites and labels
 // fade to the alpha the template gave them); out in the reverse order. Each phase takes half the time.
 class PopupScreenFullscreen : public AbstractPopupScreen {
@@ -21,7 +23,7 @@ public:
     float hideTime = 0.2f;
 
     // Each starts invisible (alpha 0, scale 0) as soon as the popup wakes, remembering its template alpha.
-    void AddMainBackground(engine::Renderer& background);
+    void AddMainBackground(UniversalSprite& background);
     void AddElement(engine::GameObject& element);
     void AddSprite(engine::Renderer& sprite);
     void AddLabel(engine::Renderer& label);
@@ -38,12 +40,18 @@ private:
         engine::Ref<engine::Renderer> renderer;
         float alpha = 1;
     };
+    struct FadedBackground {
+        engine::Ref<UniversalSprite> sprite;
+        float alpha = 1;
+    };
     void Prepare(Faded& faded);
+    void Prepare(FadedBackground& faded);
+    void FadeBackgrounds(bool toTemplateAlpha, double time);
     void Prepare(engine::GameObject& element);
     void FadeAll(std::vector<Faded>& list, bool toTemplateAlpha, double time);
     void ScaleAll(float scale, double time);
 
-    std::vector<Faded> _mainBG;
+    std::vector<FadedBackground> _mainBG;
     std::vector<engine::Ref<engine::GameObject>> _elems;
     std::vector<Faded> _sprites;
     std::vector<Faded> _labels;

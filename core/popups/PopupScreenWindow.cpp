@@ -36,7 +36,11 @@ void PopupScreenWindow::MoveWindow(engine::Vec3 to, float time, engine::Ease eas
     }
     engine::Transform& t = window->GetTransform();
     Tweens()->KillAll(engine::TweenTarget(t));
-    Tweens()->LocalMove(t, to, time).SetEase(ease).SetUpdate(engine::TimeKind::Unscaled).OnComplete(std::move(callback));
+    Tweens()
+        ->LocalMove(t, to, time)
+        .SetEase(ease)
+        .SetUpdate(engine::TimeKind::Unscaled)
+        .OnComplete(std::move(callback));
 }
 
 } // namespace core

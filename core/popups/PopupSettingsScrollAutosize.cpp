@@ -8,7 +8,8 @@
 namespace core {
 
 void PopupSettingsScrollAutosize::SetScroll(IScrollLengths* scrollableArea, PopupListLayout& listFormater,
-                                            engine::GameObject& upperScrollBorder, engine::GameObject& lowerScrollBorder) {
+                                            engine::GameObject& upperScrollBorder,
+                                            engine::GameObject& lowerScrollBorder) {
     _scrollableArea = scrollableArea;
     _listFormater = &listFormater;
     _upperScrollBorder = &upperScrollBorder;
@@ -31,7 +32,8 @@ void PopupSettingsScrollAutosize::RebuildScroll() {
     auto* lower = _lowerScrollBorder.Get();
     if (!_scrollableArea || !list || !upper || !lower) return;
     _scrollableArea->SetContentLength(std::fabs(list->Height()) + 1.0f);
-    _scrollableArea->SetVisibleAreaLength(upper->GetTransform().Position().y - lower->GetTransform().Position().y);
+    _scrollableArea->SetVisibleAreaLength(upper->GetTransform().Position().y -
+                                          lower->GetTransform().Position().y);
 }
 
 } // namespace core

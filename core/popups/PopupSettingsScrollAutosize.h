@@ -11,8 +11,8 @@ class PopupListLayout;
 // out again. Without a scroll area (the list fits) it only shows the list.
 class PopupSettingsScrollAutosize : public PopupScreenFullscreen {
 public:
-    void SetScroll(IScrollLengths* scrollableArea, PopupListLayout& listFormater, engine::GameObject& upperScrollBorder,
-                   engine::GameObject& lowerScrollBorder);
+    void SetScroll(IScrollLengths* scrollableArea, PopupListLayout& listFormater,
+                   engine::GameObject& upperScrollBorder, engine::GameObject& lowerScrollBorder);
     virtual void RebuildScroll();
 
 protected:

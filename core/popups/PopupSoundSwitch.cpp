@@ -24,7 +24,9 @@ void PopupSoundSwitch::Setup(SoundGroup group, engine::Renderer& track, engine::
     Refresh(false);
 }
 
-bool PopupSoundSwitch::IsOn() const { return !_soundManager || _soundManager->GetSoundGroupState(_group); }
+bool PopupSoundSwitch::IsOn() const {
+    return !_soundManager || _soundManager->GetSoundGroupState(_group);
+}
 
 void PopupSoundSwitch::OnEnable() {
     AbstractButton::OnEnable();
@@ -50,7 +52,9 @@ void PopupSoundSwitch::Refresh(bool animate) {
     const float x = on ? KnobTravel : -KnobTravel;
     if (animate && _tweens) {
         _tweens->KillAll(engine::TweenTarget(t));
-        _tweens->LocalMoveX(t, x, KnobTime).SetEase(engine::Ease::OutBack).SetUpdate(engine::TimeKind::Unscaled);
+        _tweens->LocalMoveX(t, x, KnobTime)
+            .SetEase(engine::Ease::OutBack)
+            .SetUpdate(engine::TimeKind::Unscaled);
     } else {
         const engine::Vec3 p = t.LocalPosition();
         t.SetLocalPosition({x, p.y, p.z});

@@ -6,7 +6,7 @@
 namespace engine {
 class Renderer;
 class TweenEngine;
-}
+} // namespace engine
 
 namespace core {
 

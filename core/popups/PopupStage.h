@@ -9,7 +9,7 @@ namespace core {
 struct PopupStage {
     static constexpr engine::Vec3 Place{-10000.0f, 0.0f, 0.0f};
     static constexpr float CameraZ = -10.0f;
-    static constexpr float DummyZ = 95.0f; // behind the deepest popup
+    static constexpr float DummyZ = 95.0f;      // behind the deepest popup
     static constexpr float CameraDepth = 50.0f; // above the scenes, below the load screen
     static constexpr float OrthographicSize = 7.68f;
     static constexpr int ReferenceWidth = 2048;

@@ -22,7 +22,8 @@ void PopupWin::Wander(engine::GameObject& element) {
     // A uniform point of the unit disc: the square root keeps the centre from crowding.
     const float angle = utils::Random::Range(0.0f, 6.2831853f);
     const float radius = std::sqrt(utils::Random::Range(0.0f, 1.0f));
-    const engine::Vec3 to{WanderRadius * radius * std::cos(angle), WanderRadius * radius * std::sin(angle), 0};
+    const engine::Vec3 to{WanderRadius * radius * std::cos(angle), WanderRadius * radius * std::sin(angle),
+                          0};
     engine::Ref<engine::GameObject> target(&element);
     engine::Ref<PopupWin> self(this);
     // The tween lives on the element, so the wandering ends with the popup.

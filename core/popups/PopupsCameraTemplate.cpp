@@ -3,6 +3,7 @@
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupManager.h"
 #include "core/popups/PopupStage.h"
+#include "core/popups/TextureUniversalSprite.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Container.h"
@@ -32,21 +33,22 @@ engine::GameObject& BuildPopupsCamera(engine::World& world, engine::Transform* p
     camera.SetDepth(PopupStage::CameraDepth);
     camera.SetClearFlags(engine::CameraClearFlags::Nothing);
     camera.SetOrthographicSize(PopupStage::OrthographicSize);
-    camera.SetResolutionOverride({PopupStage::ReferenceWidth, PopupStage::ReferenceHeight,
-                                  engine::CameraAutoScale::FitHeight, 1.0f});
+    camera.SetResolutionOverride(
+        {PopupStage::ReferenceWidth, PopupStage::ReferenceHeight, engine::CameraAutoScale::FitHeight, 1.0f});
 
     engine::GameObject& dummy = world.CreateObject("Dummy", &cameraObject.GetTransform());
     dummy.GetTransform().SetLocalPosition({0, 0, PopupStage::DummyZ - PopupStage::CameraZ});
     auto& sprite = dummy.AddComponent<engine::TextureRenderer>();
     sprite.SetSurface(engine::MakeSolid(4, 4, {0.05f, 0.07f, 0.16f, 1.0f}));
     sprite.SetPixelsPerUnit(4.0f / DummyWorldSize);
+    auto& universal = dummy.AddComponent<TextureUniversalSprite>(c.Resolve<engine::TweenEngine>());
     auto& collider = dummy.AddComponent<engine::BoxCollider>(engine::Vec3{DummyWorldSize, DummyWorldSize, 0});
     collider.SetEnabled(false);
     // Colliders block touches only where an item takes them.
     dummy.AddComponent<engine::UIItem>();
 
     auto& popupCamera = root.AddComponent<PopupCamera>();
-    popupCamera.Setup(c.Resolve<engine::TweenEngine>(), cameraObject, camera, sprite, collider);
+    popupCamera.Setup(c.Resolve<engine::TweenEngine>(), cameraObject, camera, universal, collider);
     auto& manager = root.AddComponent<PopupManager>();
     manager.Setup(popupCamera, c.TryResolve<LevelChanger>(), c.TryResolve<SoundManager>());
     root.SetActive(true);

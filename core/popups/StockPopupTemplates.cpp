@@ -8,6 +8,7 @@
 #include "core/popups/PopupSettingsScrollAutosize.h"
 #include "core/popups/PopupSoundSwitch.h"
 #include "core/popups/PopupWin.h"
+#include "core/popups/TextureUniversalSprite.h"
 #include "core/popups/buttons/ConfirmExitButton.h"
 #include "core/popups/buttons/PopupCloseButton.h"
 #include "core/popups/buttons/PopupConfirmExitYesButton.h"
@@ -18,6 +19,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextureRenderer.h"
+#include "engine/tween/TweenEngine.h"
 
 #include <algorithm>
 
@@ -64,13 +66,15 @@ void Frame(PopupArt& art, engine::Transform& window, Vec2 size, Accent accent, c
     const float ribbonWidth = std::min(size.x - 1.6f, 10.0f);
     const float ribbonY = size.y / 2 - 0.05f;
     art.Panel(window, {0, ribbonY}, {ribbonWidth, 2.0f}, 1.0f, accent.fill, accent.edge, 0.18f, Ribbon);
-    art.RoundedRect(window, {0, ribbonY + 0.42f}, {ribbonWidth - 1.6f, 0.42f}, 0.21f, {1, 1, 1, 0.3f}, {0, 0, 0, 0},
-                    0, Ribbon + 1, "Shine");
+    art.RoundedRect(window, {0, ribbonY + 0.42f}, {ribbonWidth - 1.6f, 0.42f}, 0.21f, {1, 1, 1, 0.3f},
+                    {0, 0, 0, 0}, 0, Ribbon + 1, "Shine");
     art.Label(window, {0, ribbonY + 0.04f}, title,
-              Style{.size = TitleSize, .color = P::White, .outline = 0.07f, .outlineColor = P::Outline}, Ribbon + 3);
+              Style{.size = TitleSize, .color = P::White, .outline = 0.07f, .outlineColor = P::Outline},
+              Ribbon + 3);
 }
 
-engine::GameObject& CornerClose(PopupArt& art, engine::Transform& parent, Vec2 cornerOf, engine::Container& c) {
+engine::GameObject& CornerClose(PopupArt& art, engine::Transform& parent, Vec2 cornerOf,
+                                engine::Container& c) {
     engine::GameObject& body = art.ButtonBody(parent, {cornerOf.x / 2 - 0.35f, cornerOf.y / 2 - 0.35f},
                                               {CornerButtonSize, CornerButtonSize}, P::Coral, P::CoralEdge,
                                               "\u2715", 0.85f, Buttons + 4, "CloseButton");
@@ -84,7 +88,8 @@ void Body(PopupArt& art, engine::Transform& parent, Vec2 position, const std::st
 
 // A round badge: the picture that tells a child what the popup is about before any word. Returns its
 // middle, for the picture.
-engine::Transform& Badge(PopupArt& art, engine::Transform& parent, Vec2 position, float diameter, Accent accent) {
+engine::Transform& Badge(PopupArt& art, engine::Transform& parent, Vec2 position, float diameter,
+                         Accent accent) {
     engine::GameObject& badge = art.World().CreateObject("Badge", &parent);
     badge.GetTransform().SetLocalPosition({position.x, position.y, 0});
     engine::Transform& t = badge.GetTransform();
@@ -94,18 +99,22 @@ engine::Transform& Badge(PopupArt& art, engine::Transform& parent, Vec2 position
     return t;
 }
 
-void BadgeSymbol(PopupArt& art, engine::Transform& badge, float diameter, Accent accent, const std::string& symbol) {
-    art.Label(badge, {0, 0.04f}, symbol,
-              Style{.size = diameter * 0.62f, .color = P::White, .outline = 0.05f, .outlineColor = accent.edge},
-              Deco + 5);
+void BadgeSymbol(PopupArt& art, engine::Transform& badge, float diameter, Accent accent,
+                 const std::string& symbol) {
+    art.Label(
+        badge, {0, 0.04f}, symbol,
+        Style{.size = diameter * 0.62f, .color = P::White, .outline = 0.05f, .outlineColor = accent.edge},
+        Deco + 5);
 }
 
 // A little house (the menu): a square turned on its corner for the roof, a body and a door.
 void House(PopupArt& art, engine::Transform& badge, Accent accent) {
-    auto& roof = art.RoundedRect(badge, {0, 0.22f}, {1.05f, 1.05f}, 0.12f, P::White, {0, 0, 0, 0}, 0, Deco + 4, "Roof");
+    auto& roof = art.RoundedRect(badge, {0, 0.22f}, {1.05f, 1.05f}, 0.12f, P::White, {0, 0, 0, 0}, 0,
+                                 Deco + 4, "Roof");
     roof.Owner().GetTransform().SetLocalRotation(45);
     art.RoundedRect(badge, {0, -0.32f}, {1.05f, 0.95f}, 0.1f, P::White, {0, 0, 0, 0}, 0, Deco + 5, "Walls");
-    art.RoundedRect(badge, {0, -0.47f}, {0.36f, 0.62f}, 0.16f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6, "Door");
+    art.RoundedRect(badge, {0, -0.47f}, {0.36f, 0.62f}, 0.16f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6,
+                    "Door");
 }
 
 // Confetti dots around a panel, in every colour of the palette.
@@ -114,13 +123,20 @@ void Confetti(PopupArt& art, engine::Transform& parent, Vec2 size) {
         float x, y, d;
         Color c;
     };
-    const std::array<Dot, 12> dots{{{-0.44f, 0.30f, 0.34f, P::Coral}, {-0.40f, -0.05f, 0.22f, P::Sky},
-                                    {-0.45f, -0.36f, 0.28f, P::Grape}, {-0.30f, -0.43f, 0.2f, P::Sun},
-                                    {0.44f, 0.28f, 0.3f, P::Mint}, {0.41f, -0.02f, 0.24f, P::Coral},
-                                    {0.45f, -0.35f, 0.34f, P::Sky}, {0.31f, -0.43f, 0.2f, P::Grape},
-                                    {-0.33f, 0.18f, 0.16f, P::Sun}, {0.34f, 0.15f, 0.16f, P::Grape},
-                                    {-0.16f, -0.44f, 0.18f, P::Mint}, {0.16f, -0.44f, 0.18f, P::Coral}}};
-    for (const Dot& d : dots) art.Disc(parent, {d.x * size.x, d.y * size.y}, d.d, d.c, {0, 0, 0, 0}, 0, Deco);
+    const std::array<Dot, 12> dots{{{-0.44f, 0.30f, 0.34f, P::Coral},
+                                    {-0.40f, -0.05f, 0.22f, P::Sky},
+                                    {-0.45f, -0.36f, 0.28f, P::Grape},
+                                    {-0.30f, -0.43f, 0.2f, P::Sun},
+                                    {0.44f, 0.28f, 0.3f, P::Mint},
+                                    {0.41f, -0.02f, 0.24f, P::Coral},
+                                    {0.45f, -0.35f, 0.34f, P::Sky},
+                                    {0.31f, -0.43f, 0.2f, P::Grape},
+                                    {-0.33f, 0.18f, 0.16f, P::Sun},
+                                    {0.34f, 0.15f, 0.16f, P::Grape},
+                                    {-0.16f, -0.44f, 0.18f, P::Mint},
+                                    {0.16f, -0.44f, 0.18f, P::Coral}}};
+    for (const Dot& d : dots)
+        art.Disc(parent, {d.x * size.x, d.y * size.y}, d.d, d.c, {0, 0, 0, 0}, 0, Deco);
 }
 
 // ---- Win ----
@@ -135,20 +151,23 @@ engine::GameObject& BuildWin(engine::World& w, engine::Transform* parent, engine
     engine::Transform& t = window.GetTransform();
     Frame(art, t, size, {P::Sun, P::SunEdge}, art.Text("Popup.Win.Title", "Well done!"));
     Confetti(art, t, size);
-    const std::array<std::pair<Vec2, float>, 3> stars{{{{-3.7f, 1.5f}, 2.4f}, {{0, 1.95f}, 3.2f}, {{3.7f, 1.5f}, 2.4f}}};
+    const std::array<std::pair<Vec2, float>, 3> stars{
+        {{{-3.7f, 1.5f}, 2.4f}, {{0, 1.95f}, 3.2f}, {{3.7f, 1.5f}, 2.4f}}};
     for (const auto& [at, starSize] : stars) {
         // The star drifts around the middle of its place.
         engine::GameObject& place = w.CreateObject("StarPlace", &t);
         place.GetTransform().SetLocalPosition({at.x, at.y, 0});
         engine::GameObject& star = w.CreateObject("Star", &place.GetTransform());
-        art.Disc(star.GetTransform(), {0, 0}, starSize * 0.9f, {1.0f, 0.86f, 0.35f, 0.3f}, {0, 0, 0, 0}, 0, Deco);
+        art.Disc(star.GetTransform(), {0, 0}, starSize * 0.9f, {1.0f, 0.86f, 0.35f, 0.3f}, {0, 0, 0, 0}, 0,
+                 Deco);
         art.Label(star.GetTransform(), {0, 0}, "\u2605",
-                  Style{.size = starSize, .color = P::Sun, .outline = 0.05f, .outlineColor = P::SunEdge}, Content + 2);
+                  Style{.size = starSize, .color = P::Sun, .outline = 0.05f, .outlineColor = P::SunEdge},
+                  Content + 2);
         screen.AddElement(star);
     }
     Body(art, t, {0, -1.05f}, art.Text("Popup.Win.Body", "You finished all the games. Let's go on!"), 11.0f);
-    engine::GameObject& next = art.ButtonBody(t, {0, -3.35f}, {5.2f, 2.0f}, P::Leaf, P::LeafEdge, "\u25B6", 1.1f,
-                                              Buttons, "NextButton");
+    engine::GameObject& next = art.ButtonBody(t, {0, -3.35f}, {5.2f, 2.0f}, P::Leaf, P::LeafEdge, "\u25B6",
+                                              1.1f, Buttons, "NextButton");
     next.AddComponent<PopupCloseButton>().Inject(c);
     screen.SetCloseButton(&CornerClose(art, t, size, c));
     return root;
@@ -157,7 +176,8 @@ engine::GameObject& BuildWin(engine::World& w, engine::Transform* parent, engine
 // ---- Confirm exit ----
 
 template <class TScreen, class TYes>
-engine::GameObject& BuildConfirmExit(engine::World& w, engine::Transform* parent, engine::Container& c, const char* name) {
+engine::GameObject& BuildConfirmExit(engine::World& w, engine::Transform* parent, engine::Container& c,
+                                     const char* name) {
     auto [root, window] = MakeWindowObjects(w, parent, name);
     PopupArt art(w, c);
     auto& screen = root.AddComponent<TScreen>();
@@ -168,17 +188,18 @@ engine::GameObject& BuildConfirmExit(engine::World& w, engine::Transform* parent
     const Accent accent{P::Sky, P::SkyEdge};
     Frame(art, t, size, accent, art.Text("Popup.ConfirmExit.Title", "Leave the game?"));
     House(art, Badge(art, t, {0, 1.3f}, 2.6f, accent), accent);
-    Body(art, t, {0, -0.85f}, art.Text("Popup.ConfirmExit.Body", "Do you want to go back to the menu?"), 9.5f);
-    engine::GameObject& yes =
-        art.ButtonBody(t, {-2.7f, -2.85f}, {4.4f, 1.9f}, P::Leaf, P::LeafEdge, "\u2714", 1.0f, Buttons, "YesButton");
+    Body(art, t, {0, -0.85f}, art.Text("Popup.ConfirmExit.Body", "Do you want to go back to the menu?"),
+         9.5f);
+    engine::GameObject& yes = art.ButtonBody(t, {-2.7f, -2.85f}, {4.4f, 1.9f}, P::Leaf, P::LeafEdge, "\u2714",
+                                             1.0f, Buttons, "YesButton");
     TYes& yesButton = yes.AddComponent<TYes>();
     yesButton.Inject(c);
     if constexpr (std::is_same_v<TScreen, PopupConfirmExit>)
         yesButton.SetPopup(screen);
     else
         yesButton.SetConfirmExitPopup(screen);
-    engine::GameObject& no =
-        art.ButtonBody(t, {2.7f, -2.85f}, {4.4f, 1.9f}, P::Coral, P::CoralEdge, "\u2716", 1.0f, Buttons, "NoButton");
+    engine::GameObject& no = art.ButtonBody(t, {2.7f, -2.85f}, {4.4f, 1.9f}, P::Coral, P::CoralEdge, "\u2716",
+                                            1.0f, Buttons, "NoButton");
     no.AddComponent<PopupCloseButton>().Inject(c);
     // The no button is always there: no corner button to wait for.
     return root;
@@ -197,10 +218,11 @@ engine::GameObject& BuildPushRequest(engine::World& w, engine::Transform* parent
     const Accent accent{P::Mint, P::MintEdge};
     Frame(art, t, size, accent, art.Text("Popup.Push.Title", "Reminders"));
     BadgeSymbol(art, Badge(art, t, {0, 1.35f}, 2.6f, accent), 2.6f, accent, "\u2709");
-    Body(art, t, {0, -0.8f}, art.Text("Popup.Push.Body", "Shall we remind you when it's time to play and learn?"),
-         11.0f);
-    engine::GameObject& yes = art.ButtonBody(t, {-3.0f, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
-                                             art.Text("Popup.Push.Yes", "Yes, please"), 0.68f, Buttons, "YesButton");
+    Body(art, t, {0, -0.8f},
+         art.Text("Popup.Push.Body", "Shall we remind you when it's time to play and learn?"), 11.0f);
+    engine::GameObject& yes =
+        art.ButtonBody(t, {-3.0f, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
+                       art.Text("Popup.Push.Yes", "Yes, please"), 0.68f, Buttons, "YesButton");
     auto& yesButton = yes.AddComponent<PopupPushRequestYesButton>();
     yesButton.Inject(c);
     yesButton.SetPopupPushRequest(screen);
@@ -213,21 +235,23 @@ engine::GameObject& BuildPushRequest(engine::World& w, engine::Transform* parent
 
 // ---- Settings ----
 
-engine::GameObject& SettingsRow(PopupArt& art, engine::Transform& list, engine::Container& c, SoundGroup group,
-                                const std::string& text, const std::string& symbol, Accent accent) {
+engine::GameObject& SettingsRow(PopupArt& art, engine::Transform& list, engine::Container& c,
+                                SoundGroup group, const std::string& text, const std::string& symbol,
+                                Accent accent) {
     engine::World& w = art.World();
     engine::GameObject& row = w.CreateObject("Row", &list);
     engine::Transform& t = row.GetTransform();
-    art.RoundedRect(t, {0, 0}, {10.4f, 1.95f}, 0.97f, {1, 1, 1, 0.7f}, P::PaperEdge, 0.08f, Content - 2, "RowBack");
+    art.RoundedRect(t, {0, 0}, {10.4f, 1.95f}, 0.97f, {1, 1, 1, 0.7f}, P::PaperEdge, 0.08f, Content - 2,
+                    "RowBack");
     art.Disc(t, {-4.35f, 0}, 1.55f, accent.fill, accent.edge, 0.12f, Content);
     art.Label(t, {-4.35f, 0.02f}, symbol, Style{.size = 0.85f, .color = P::White}, Content + 2);
-    art.Label(t, {-0.2f, 0}, text, Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left"},
-              Content + 2);
+    art.Label(t, {-0.2f, 0}, text,
+              Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left"}, Content + 2);
 
     engine::GameObject& toggle = w.CreateObject("Switch", &t);
     toggle.GetTransform().SetLocalPosition({3.75f, 0, 0});
-    auto& track = art.RoundedRect(toggle.GetTransform(), {0, 0}, {2.6f, 1.3f}, 0.65f, P::White, {0, 0, 0, 0}, 0,
-                                  Buttons, "Track");
+    auto& track = art.RoundedRect(toggle.GetTransform(), {0, 0}, {2.6f, 1.3f}, 0.65f, P::White, {0, 0, 0, 0},
+                                  0, Buttons, "Track");
     engine::GameObject& knob = w.CreateObject("Knob", &toggle.GetTransform());
     art.Disc(knob.GetTransform(), {0, -0.06f}, 1.1f, P::Shadow, {0, 0, 0, 0}, 0, Buttons + 1);
     art.Disc(knob.GetTransform(), {0, 0}, 1.05f, P::White, P::PebbleEdge, 0.05f, Buttons + 2);
@@ -249,8 +273,11 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
     // The whole view tinted sky blue, with a few big soap bubbles; they fade first.
     std::vector<engine::Renderer*> backgrounds;
     backgrounds.push_back(&art.Solid(t, {0, 0}, {80.0f, 40.0f}, {0.8f, 0.91f, 1.0f, 0.94f}, Back - 1));
-    const std::array<std::pair<Vec2, float>, 5> bubbles{
-        {{{-11.5f, 4.5f}, 4.0f}, {{-9.0f, -5.0f}, 2.6f}, {{11.0f, 5.0f}, 3.0f}, {{12.0f, -4.0f}, 4.6f}, {{8.5f, -6.5f}, 1.6f}}};
+    const std::array<std::pair<Vec2, float>, 5> bubbles{{{{-11.5f, 4.5f}, 4.0f},
+                                                         {{-9.0f, -5.0f}, 2.6f},
+                                                         {{11.0f, 5.0f}, 3.0f},
+                                                         {{12.0f, -4.0f}, 4.6f},
+                                                         {{8.5f, -6.5f}, 1.6f}}};
     for (const auto& [at, d] : bubbles)
         backgrounds.push_back(&art.Disc(t, at, d, {1, 1, 1, 0.45f}, {1, 1, 1, 0.8f}, 0.1f, Back));
 
@@ -268,19 +295,20 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
     listObject.GetTransform().SetLocalPosition({0, 1.85f, 0});
     auto& list = listObject.AddComponent<PopupListLayout>();
     list.spacing = 2.35f;
-    SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Music, art.Text("Popup.Settings.Music", "Music"),
-                "\u266B", {P::Coral, P::CoralEdge});
-    SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Sfx, art.Text("Popup.Settings.Sound", "Sounds"),
-                "\u266A", {P::Sky, P::SkyEdge});
-    SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Voice, art.Text("Popup.Settings.Voice", "Voice"),
-                "\u263A", {P::Sun, P::SunEdge});
+    SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Music,
+                art.Text("Popup.Settings.Music", "Music"), "\u266B", {P::Coral, P::CoralEdge});
+    SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Sfx,
+                art.Text("Popup.Settings.Sound", "Sounds"), "\u266A", {P::Sky, P::SkyEdge});
+    SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Voice,
+                art.Text("Popup.Settings.Voice", "Voice"), "\u263A", {P::Sun, P::SunEdge});
     screen.SetScroll(nullptr, list, upper, lower);
     screen.SetCloseButton(&CornerClose(art, ct, size, c));
     screen.AddElement(card);
 
     for (engine::Renderer* r : art.Shapes()) {
         if (std::find(backgrounds.begin(), backgrounds.end(), r) != backgrounds.end())
-            screen.AddMainBackground(*r);
+            screen.AddMainBackground(
+                r->Owner().AddComponent<TextureUniversalSprite>(c.Resolve<engine::TweenEngine>()));
         else if (std::find(art.Labels().begin(), art.Labels().end(), r) != art.Labels().end())
             screen.AddLabel(*r);
         else
@@ -299,7 +327,8 @@ void RegisterStockPopupTemplates(engine::World& world) {
     Register(world, StockPopupPaths::Win, BuildWin);
     Register(world, StockPopupPaths::ConfirmExit,
              [](engine::World& w, engine::Transform* p, engine::Container& c) -> engine::GameObject& {
-                 return BuildConfirmExit<PopupConfirmExit, PopupConfirmExitYesButton>(w, p, c, "PopupConfirmExit");
+                 return BuildConfirmExit<PopupConfirmExit, PopupConfirmExitYesButton>(w, p, c,
+                                                                                      "PopupConfirmExit");
              });
     Register(world, StockPopupPaths::ConfirmExitPopup,
              [](engine::World& w, engine::Transform* p, engine::Container& c) -> engine::GameObject& {

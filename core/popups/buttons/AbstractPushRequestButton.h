@@ -18,7 +18,7 @@ protected:
     void LogPushAction(CrPushRateEventsGroup::ActionType action);
 
 private:
-    PopupManager* _popupManager = nullptr;  // application services: they outlive every popup
+    PopupManager* _popupManager = nullptr; // application services: they outlive every popup
     BaseEventsSender* _analytics = nullptr;
 };
 

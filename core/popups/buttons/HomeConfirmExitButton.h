@@ -17,7 +17,7 @@ protected:
     void ButtonAction() override;
 
 private:
-    PopupManager* _popupManager = nullptr;            // application services
+    PopupManager* _popupManager = nullptr; // application services
     IHomeExitPreparation* _exitPreparation = nullptr;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
+#include "core/device/DeviceInfo.h"
 #include "core/files/FileManager.h"
-#include "core/install/PopupsInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
+#include "core/install/PopupsInstaller.h"
 #include "core/install/SoundInstaller.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupFactory.h"
@@ -11,6 +12,7 @@
 #include "core/popups/PopupScreenWindowWithCloseConfirmation.h"
 #include "core/popups/PopupsCameraTemplate.h"
 #include "core/popups/StockPopupTemplates.h"
+#include "core/popups/TextureUniversalSprite.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundRig.h"
@@ -164,47 +166,62 @@ public:
             fonts = std::make_unique<engine::FontLibrary>();
             text = std::make_unique<engine::TextRenderer>(*fonts);
         }
-        world.RegisterTemplate("Test/Window", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
-            return MakeWindowPopup(w, p, "TestWindow");
-        });
-        world.RegisterTemplate("Test/Asking", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
-            return MakeWindowPopup(w, p, "AskingWindow", WindowKind::Asking);
-        });
-        world.RegisterTemplate("Test/FitWindow", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
-            auto& root = MakeWindowPopup(w, p, "FitWindow");
-            auto& settings = root.GetComponent<core::PopupScreenWindow>()->Settings();
-            settings.SetCameraFit(engine::CameraAutoScale::FitWidth);
-            settings.SetCameraFit2x1(engine::CameraAutoScale::FitHeight);
-            return root;
-        });
-        world.RegisterTemplate("Test/Busy", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
-            return MakeWindowPopup(w, p, "BusyWindow", WindowKind::Busy);
-        });
-        world.RegisterTemplate("Test/Fullscreen", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
-            auto& root = w.CreateObject("TestFullscreen", p);
-            root.SetActive(false);
-            auto& screen = root.AddComponent<TestFullscreen>();
-            auto& bg = w.CreateObject("Background", &root.GetTransform());
-            auto& bgSprite = bg.AddComponent<engine::TextureRenderer>();
-            bgSprite.SetAlpha(0.8f);
-            screen.AddMainBackground(bgSprite);
-            auto& content = w.CreateObject("Content", &root.GetTransform());
-            screen.AddElement(content);
-            screen.AddSprite(content.AddComponent<engine::TextureRenderer>());
-            screen.SetCloseButtonShowTime(0);
-            return root;
-        });
-        world.RegisterTemplate("Test/NoScreen", [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
-            return w.CreateObject("NoScreen", p);
-        });
+        world.RegisterTemplate(
+            "Test/Window",
+            [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+                return MakeWindowPopup(w, p, "TestWindow");
+            });
+        world.RegisterTemplate(
+            "Test/Asking",
+            [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+                return MakeWindowPopup(w, p, "AskingWindow", WindowKind::Asking);
+            });
+        world.RegisterTemplate(
+            "Test/FitWindow",
+            [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+                auto& root = MakeWindowPopup(w, p, "FitWindow");
+                auto& settings = root.GetComponent<core::PopupScreenWindow>()->Settings();
+                settings.SetCameraFit(engine::CameraAutoScale::FitWidth);
+                settings.SetCameraFit2x1(engine::CameraAutoScale::FitHeight);
+                return root;
+            });
+        world.RegisterTemplate(
+            "Test/Busy",
+            [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+                return MakeWindowPopup(w, p, "BusyWindow", WindowKind::Busy);
+            });
+        world.RegisterTemplate(
+            "Test/Fullscreen",
+            [](engine::World& w, engine::Transform* p, engine::Container& c) -> engine::GameObject& {
+                auto& root = w.CreateObject("TestFullscreen", p);
+                root.SetActive(false);
+                auto& screen = root.AddComponent<TestFullscreen>();
+                auto& bg = w.CreateObject("Background", &root.GetTransform());
+                auto& bgSprite = bg.AddComponent<engine::TextureRenderer>();
+                bgSprite.SetAlpha(0.8f);
+                screen.AddMainBackground(
+                    bg.AddComponent<core::TextureUniversalSprite>(c.Resolve<engine::TweenEngine>()));
+                auto& content = w.CreateObject("Content", &root.GetTransform());
+                screen.AddElement(content);
+                screen.AddSprite(content.AddComponent<engine::TextureRenderer>());
+                screen.SetCloseButtonShowTime(0);
+                return root;
+            });
+        world.RegisterTemplate(
+            "Test/NoScreen",
+            [](engine::World& w, engine::Transform* p, engine::Container&) -> engine::GameObject& {
+                return w.CreateObject("NoScreen", p);
+            });
         core::RegisterPopupsCameraTemplate(world);
         core::RegisterStockPopupTemplates(world);
         core::InputBlockManager::Reset();
         core::InputBlockManager::SetInputSystem(&input);
+        core::DeviceInfo::ResetScreenData();
         _folder.Catalogue(nlohmann::json::array({soundtest::Entry("ui_popupShow", "Sounds/show"),
                                                  soundtest::Entry("ui_popupHide", "Sounds/hide"),
                                                  soundtest::Entry("m_tune", "Sounds/tune")}));
-        for (const char* clip : {"Sounds/show", "Sounds/hide", "Sounds/tune"}) _folder.Clip(clip, 0.5);
+        for (const char* clip : {"Sounds/show", "Sounds/hide", "Sounds/tune"})
+            _folder.Clip(clip, 0.5);
 
         app = std::make_unique<engine::Container>(&world);
         app->Bind<engine::World>().FromInstance(world);
@@ -237,16 +254,20 @@ public:
                 if (id == core::LevelId::Practice) return;
                 c.BindInterfacesAndSelfTo<core::PopupFactory>()
                     .FromFactory([this](engine::Container& sc) {
-                        return std::make_unique<core::PopupFactory>(sc, sc.Resolve<core::PopupManager>(), table);
+                        return std::make_unique<core::PopupFactory>(sc, sc.Resolve<core::PopupManager>(),
+                                                                    table);
                     })
                     .AsSingle();
             });
         world.LoadScene("MainMenu");
         Frames(2);
 
-        subs.push_back(manager->OnPopupShow.Subscribe([this](PopupId id) { events.push_back("show " + Name(id)); }));
-        subs.push_back(manager->OnPopupHide.Subscribe([this](PopupId id) { events.push_back("hide " + Name(id)); }));
-        subs.push_back(manager->OnPopupClose.Subscribe([this](PopupId id) { events.push_back("close " + Name(id)); }));
+        subs.push_back(
+            manager->OnPopupShow.Subscribe([this](PopupId id) { events.push_back("show " + Name(id)); }));
+        subs.push_back(
+            manager->OnPopupHide.Subscribe([this](PopupId id) { events.push_back("hide " + Name(id)); }));
+        subs.push_back(
+            manager->OnPopupClose.Subscribe([this](PopupId id) { events.push_back("close " + Name(id)); }));
     }
 
     ~PopupHarness() {
@@ -255,6 +276,7 @@ public:
         app->Dispose();
         world.SetApplicationContainer(nullptr);
         core::InputBlockManager::Reset();
+        core::DeviceInfo::ResetScreenData();
     }
 
     static std::string Name(PopupId id) { return core::PopupIdName(id); }
@@ -269,17 +291,19 @@ public:
         world.EndFrame();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Step();
+        for (int i = 0; i < n; ++i)
+            Step();
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
     // Runs frames until nothing animates (at most two seconds).
     void Settle() {
-        for (int i = 0; i < 120 && (manager->IsAnimating() || manager->PendingCalls() > 0); ++i) Step();
+        for (int i = 0; i < 120 && (manager->IsAnimating() || manager->PendingCalls() > 0); ++i)
+            Step();
         Frames(1);
     }
 
     core::PopupCamera& Camera() const { return manager->GetPopupCamera(); }
-    float DummyAlpha() const { return Camera().DummySprite()->Alpha(); }
+    float DummyAlpha() const { return Camera().DummySprite()->Color().a; }
     core::AbstractPopupScreen* Top() const { return manager->PopupAt(manager->StackSize() - 1); }
     float DepthOf(int index) const {
         return manager->PopupAt(index)->Owner().GetTransform().LocalPosition().z;

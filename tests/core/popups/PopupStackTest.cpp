@@ -1,4 +1,6 @@
 #include "PopupHarness.h"
+#include "core/device/DeviceInfo.h"
+#include "engine/device/DeviceServices.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +61,8 @@ TEST_F(PopupStackFixture, ClosingTheLastPopupFadesTheBackdropSwitchesTheCameraOf
     EXPECT_EQ(events, (Events{"closed", "close ExamplePopup"}));
     EXPECT_EQ(volumes, (std::vector<std::string>{"bgmusic=1.0/0.1"}));
     EXPECT_FALSE(manager->IsAnyPopupsOpened());
-    EXPECT_FALSE(Camera().BlockColliderEnabled()) << "touches reach the scene as soon as the last popup is gone";
+    EXPECT_FALSE(Camera().BlockColliderEnabled())
+        << "touches reach the scene as soon as the last popup is gone";
     EXPECT_TRUE(Camera().CameraEnabled()) << "the camera stays for the backdrop's fade";
     Frames(7);
     EXPECT_NEAR(DummyAlpha(), 0.0f, 1e-4);
@@ -127,7 +130,8 @@ TEST_F(PopupStackFixture, ASceneLoadDropsEveryPopupSilentlyAndTheNextStartsAtThe
     Settle();
     ASSERT_EQ(manager->StackSize(), 3);
     std::vector<engine::Ref<engine::GameObject>> objects;
-    for (int i = 0; i < 3; ++i) objects.emplace_back(&manager->PopupAt(i)->Owner());
+    for (int i = 0; i < 3; ++i)
+        objects.emplace_back(&manager->PopupAt(i)->Owner());
 
     // A close and a show under way when the load starts never finish.
     manager->ClosePopup([&] { ++callbacks; });
@@ -142,7 +146,8 @@ TEST_F(PopupStackFixture, ASceneLoadDropsEveryPopupSilentlyAndTheNextStartsAtThe
     Frames(30);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(events, Events{});
-    for (auto& o : objects) EXPECT_FALSE(o) << "destroyed";
+    for (auto& o : objects)
+        EXPECT_FALSE(o) << "destroyed";
     EXPECT_FALSE(Camera().CameraEnabled());
 
     manager->ShowPopup(PopupId::ExamplePopup1);
@@ -159,7 +164,8 @@ TEST_F(PopupStackFixture, IdsTheFactoryCannotMakeAreLoggedAndShowNothing) {
     const std::vector<Case> cases{
         {PopupId::Win, "Popup with id: Win not found in dictionary"},
         {PopupId::Language, "Popup with id: Language has no template at path: Test/NotRegistered"},
-        {PopupId::Preview, "Popup with id: Preview AbstractPopupScreen component not found with path: Test/NoScreen"},
+        {PopupId::Preview,
+         "Popup with id: Preview AbstractPopupScreen component not found with path: Test/NoScreen"},
     };
     // Over a shown popup too: it must stay where it is.
     manager->ShowPopup(PopupId::ExamplePopup);
@@ -195,7 +201,8 @@ TEST(PopupInput, IsBlockedExactlyWhileAPopupAnimates) {
         int blockedFrames;
     };
     const std::vector<Case> cases{
-        {"show", [](PopupHarness&) {}, [](PopupHarness& h) { h.manager->ShowPopup(PopupId::ExamplePopup); }, 12},
+        {"show", [](PopupHarness&) {}, [](PopupHarness& h) { h.manager->ShowPopup(PopupId::ExamplePopup); },
+         12},
         {"show over show",
          [](PopupHarness& h) {
              h.manager->ShowPopup(PopupId::ExamplePopup);
@@ -209,17 +216,20 @@ TEST(PopupInput, IsBlockedExactlyWhileAPopupAnimates) {
              h.Settle();
          },
          [](PopupHarness& h) { h.manager->ClosePopup(); }, 25},
-        {"close of the last", [](PopupHarness& h) {
+        {"close of the last",
+         [](PopupHarness& h) {
              h.manager->ShowPopup(PopupId::ExamplePopup);
              h.Settle();
          },
          [](PopupHarness& h) { h.manager->ClosePopup(); }, 12},
-        {"hide", [](PopupHarness& h) {
+        {"hide",
+         [](PopupHarness& h) {
              h.manager->ShowPopup(PopupId::ExamplePopup);
              h.Settle();
          },
          [](PopupHarness& h) { h.manager->HidePopup(); }, 12},
-        {"full-screen show", [](PopupHarness&) {}, [](PopupHarness& h) { h.manager->ShowPopup(PopupId::Settings); }, 24},
+        {"full-screen show", [](PopupHarness&) {},
+         [](PopupHarness& h) { h.manager->ShowPopup(PopupId::Settings); }, 24},
         {"unknown id", [](PopupHarness&) {}, [](PopupHarness& h) { h.manager->ShowPopup(PopupId::Win); }, 0},
     };
     for (const auto& c : cases) {
@@ -247,8 +257,8 @@ TEST_F(PopupStackFixture, CallsMadeWhileAPopupAnimatesRunInOrderAfterIt) {
     EXPECT_EQ(manager->StackSize(), 1);
     EXPECT_EQ(manager->PendingCalls(), 2u);
     Settle();
-    EXPECT_EQ(events, (Events{"show ExamplePopup", "shown A", "show ExamplePopup1", "hide ExamplePopup", "shown B",
-                              "show ExamplePopup", "closed", "close ExamplePopup1"}));
+    EXPECT_EQ(events, (Events{"show ExamplePopup", "shown A", "show ExamplePopup1", "hide ExamplePopup",
+                              "shown B", "show ExamplePopup", "closed", "close ExamplePopup1"}));
     EXPECT_EQ(manager->StackSize(), 1);
     EXPECT_EQ(manager->LastPopupId(), PopupId::ExamplePopup);
     EXPECT_TRUE(Top()->IsShown());
@@ -352,7 +362,9 @@ TEST_F(PopupStackFixture, TheWorkOfADroppedPopupNeverRunsAgain) {
 TEST_F(PopupStackFixture, ArgumentsReachTheScreenByType) {
     testsupport::LogCapture log;
     bool acted = false;
-    manager->ShowPopup(PopupId::ExamplePopup, {}, core::PopupArgs(42, [&] { acted = true; }, std::string("extra")));
+    manager->ShowPopup(PopupId::ExamplePopup, {},
+                       core::PopupArgs(
+                           42, [&] { acted = true; }, std::string("extra")));
     Settle();
     auto* window = dynamic_cast<TestWindow*>(Top());
     ASSERT_NE(window, nullptr);
@@ -406,7 +418,9 @@ TEST_F(PopupStackFixture, ThePopupCameraFitsTheScreenAsTheShownPopupAsksForItsAs
                                   {720, 1560, engine::CameraAutoScale::FitHeight}}; // 2.17:1 held upright
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        world.SetScreenSize(c.width, c.height);
+        engine::DeviceServices device;
+        device.SetScreenOverride(engine::ScreenInfo{c.width, c.height, 160});
+        const core::DeviceInfo info(device); // the device's shape is read when it is made
         manager->ShowPopup(PopupId::ParentalCustomization);
         Settle();
         ASSERT_TRUE(Camera().GetCamera()->ResolutionOverride().has_value());
@@ -414,4 +428,5 @@ TEST_F(PopupStackFixture, ThePopupCameraFitsTheScreenAsTheShownPopupAsksForItsAs
         manager->ClosePopup();
         Settle();
     }
+    core::DeviceInfo::ResetScreenData();
 }

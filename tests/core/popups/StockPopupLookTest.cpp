@@ -3,11 +3,11 @@
 #include "core/popups/PopupArt.h"
 #include "core/popups/PopupStage.h"
 #include "core/popups/PopupsConfigLoader.h"
-#include "engine/storage/Resources.h"
 #include "core/popups/StockPopupTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/Resources.h"
 #include "engine/text/Label.h"
 
 #include <SDL.h>
@@ -32,8 +32,8 @@ void SceneContent(engine::World& world, engine::Container&) {
         engine::GameObject& o = world.CreateObject("Shape");
         o.GetTransform().SetLocalPosition({at.x, at.y, 0});
         auto& r = o.AddComponent<engine::TextureRenderer>();
-        r.SetSurface(engine::MakeRoundedRect(static_cast<int>(size.x * 50), static_cast<int>(size.y * 50), radius * 50,
-                                             color));
+        r.SetSurface(engine::MakeRoundedRect(static_cast<int>(size.x * 50), static_cast<int>(size.y * 50),
+                                             radius * 50, color));
         r.SetPixelsPerUnit(50);
     };
     shape({0, -4.2f}, {30, 3}, 0, {0.45f, 0.78f, 0.35f});
@@ -61,10 +61,10 @@ struct Screen {
 class LookRig {
 public:
     explicit LookRig(Screen screen)
-        : _surface(SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        : _surface(
+              SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888)),
           _renderer(SDL_CreateSoftwareRenderer(_surface)),
-          _render(_renderer, engine::SpriteLibrary::FolderResolver({})),
-          harness(WithText()) {
+          _render(_renderer, engine::SpriteLibrary::FolderResolver({})), harness(WithText()) {
         harness.world.SetScreenSize(screen.width, screen.height);
         harness.world.LoadScene("Familiarization");
         harness.Frames(2);
@@ -92,7 +92,8 @@ const std::vector<PopupId> Stock{PopupId::Win, PopupId::ConfirmExit, PopupId::Pu
 } // namespace
 
 // Every stock popup, fully shown with its close button grown, lies inside the popup camera's view at each
-// screen shape, and its labels are there. With POPUP_SCREENSHOTS set to a folder, each frame is written there.
+// screen shape, and its labels are there. With POPUP_SCREENSHOTS set to a folder, each frame is written
+// there.
 TEST(StockPopupLook, EveryStockPopupFitsTheScreenAtEachAspect) {
     PackedResources packed;
     const char* shots = std::getenv("POPUP_SCREENSHOTS");

@@ -20,8 +20,8 @@
 #include "core/popups/buttons/HomeConfirmExitButton.h"
 #include "core/popups/buttons/PopupOpenParentalButton.h"
 #include "engine/input/UIItem.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ struct RecordingAnalytics : core::IAnalyticsService {
     void LogEvent(std::string_view) override {}
     void LogEvent(std::string_view, const std::vector<std::string>&) override {}
     void LogEvent(std::string_view, const core::AnalyticsParameters& parameters) override {
-        for (const auto& p : parameters) events.push_back(p.key + ":" + core::AnalyticsValueText(p.value));
+        for (const auto& p : parameters)
+            events.push_back(p.key + ":" + core::AnalyticsValueText(p.value));
     }
     void SetUserProperty(core::AnalyticsUserPropertyId, std::string_view) override {}
 };
@@ -116,7 +117,8 @@ public:
     // A level's home button in the active scene, leaving for the menu without the load screen.
     core::HomeConfirmExitButton& HomeButton() {
         engine::GameObject& o = h().world.CreateObject("HomeButton");
-        auto& button = o.AddComponent<core::HomeConfirmExitButton>(*h().changer, core::LevelId::MainMenu, false);
+        auto& button =
+            o.AddComponent<core::HomeConfirmExitButton>(*h().changer, core::LevelId::MainMenu, false);
         button.Inject(*h().world.ActiveScene().GetContainer());
         return button;
     }
@@ -128,9 +130,11 @@ TEST_F(StockPopups, TheShippedTableNamesEachIdOnceAndTheStockTemplatesExist) {
     const auto table = core::PopupsConfigLoader::LoadConfig();
     ASSERT_FALSE(table.empty());
     std::set<PopupId> ids;
-    for (const auto& record : table) EXPECT_TRUE(ids.insert(record.PopupId).second) << h().Name(record.PopupId);
+    for (const auto& record : table)
+        EXPECT_TRUE(ids.insert(record.PopupId).second) << h().Name(record.PopupId);
     for (PopupId id : {PopupId::Win, PopupId::ConfirmExit, PopupId::Push, PopupId::Settings}) {
-        auto it = std::find_if(table.begin(), table.end(), [&](const core::PopupData& d) { return d.PopupId == id; });
+        auto it = std::find_if(table.begin(), table.end(),
+                               [&](const core::PopupData& d) { return d.PopupId == id; });
         ASSERT_NE(it, table.end()) << h().Name(id);
         EXPECT_TRUE(h().world.HasTemplate(it->ResourcesPath)) << it->ResourcesPath;
     }
@@ -168,7 +172,8 @@ TEST_F(StockPopups, ConfirmExitLeavesOnlyThroughItsYes) {
         else
             EXPECT_EQ(h().events, (Events{"close ConfirmExit"}));
         h().Frames(3);
-        EXPECT_EQ(h().changer->CurrentLevel(), road.leaves ? core::LevelId::MainMenu : core::LevelId::Familiarization);
+        EXPECT_EQ(h().changer->CurrentLevel(),
+                  road.leaves ? core::LevelId::MainMenu : core::LevelId::Familiarization);
         EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
     }
 }
@@ -177,7 +182,8 @@ TEST_F(StockPopups, TheSecondConfirmExitScreenLeavesWithoutWaitingForItsHide) {
     h().table.push_back({PopupId::ExamplePopup, std::string(core::StockPopupPaths::ConfirmExitPopup)});
     h().world.LoadScene("Familiarization"); // a factory over the longer table
     h().Frames(2);
-    h().manager->ShowPopup(PopupId::ExamplePopup, {}, core::PopupArgs([this] { h().events.push_back("leave"); }));
+    h().manager->ShowPopup(PopupId::ExamplePopup, {},
+                           core::PopupArgs([this] { h().events.push_back("leave"); }));
     h().Settle();
     h().events.clear();
     Click("Window/YesButton");
@@ -192,7 +198,8 @@ TEST_F(StockPopups, TheWinPopupRunsItsActionAfterClosingAndItsStarsDriftNearThei
     std::vector<engine::Transform*> stars;
     auto& window = Part("Window").GetTransform();
     for (int i = 0; i < window.ChildCount(); ++i)
-        if (window.GetChild(i).Owner().Name() == "StarPlace") stars.push_back(window.GetChild(i).Find("Star"));
+        if (window.GetChild(i).Owner().Name() == "StarPlace")
+            stars.push_back(window.GetChild(i).Find("Star"));
     ASSERT_EQ(stars.size(), 3u);
     float farthest = 0;
     for (int frame = 0; frame < 180; ++frame) {
@@ -224,7 +231,8 @@ TEST_F(StockPopups, ThePushRequestSpeaksAndReportsEachAnswerOnce) {
         SCOPED_TRACE(road.name);
         analytics.events.clear();
         voice.calls.clear();
-        h().manager->ShowPopup(PopupId::Push, {}, core::PopupArgs([this] { h().events.push_back("closed"); }));
+        h().manager->ShowPopup(PopupId::Push, {},
+                               core::PopupArgs([this] { h().events.push_back("closed"); }));
         h().Settle();
         EXPECT_EQ(voice.calls, (std::vector<std::string>{"reset", "stop", "play v_Popup.Push 2"}));
         h().events.clear();
@@ -252,7 +260,8 @@ TEST_F(StockPopups, TheCloseButtonGrowsInThreeAndAHalfSecondsAfterEachShow) {
         h().manager->ShowPopup(PopupId::ConfirmExit);
         h().Settle();
         h().manager->ClosePopup();
-        while (h().manager->LastPopupId() != PopupId::Win) h().Step();
+        while (h().manager->LastPopupId() != PopupId::Win)
+            h().Step();
     }
 }
 
@@ -283,7 +292,8 @@ TEST_F(StockPopups, TheSettingsPopupFadesInTwoPhasesAndSwitchesTheSoundGroups) {
     h().Settle();
     EXPECT_FLOAT_EQ(card.LocalScale().x, 1.0f);
 
-    std::vector<core::PopupSoundSwitch*> switches = h().Top()->Owner().GetComponentsInChildren<core::PopupSoundSwitch>();
+    std::vector<core::PopupSoundSwitch*> switches =
+        h().Top()->Owner().GetComponentsInChildren<core::PopupSoundSwitch>();
     ASSERT_EQ(switches.size(), 3u); // music, sounds, voice
     EXPECT_TRUE(switches[0]->IsOn());
     switches[0]->SimulateClick();
