@@ -430,3 +430,14 @@ TEST_F(PopupStackFixture, ThePopupCameraFitsTheScreenAsTheShownPopupAsksForItsAs
     }
     core::DeviceInfo::ResetScreenData();
 }
+
+TEST_F(PopupStackFixture, PopupsAnimateWhileTheGameTimeIsStopped) {
+    world.SetTimeScale(0);
+    manager->ShowPopup(PopupId::ExamplePopup, Note("shown"));
+    manager->ShowPopup(PopupId::Settings, Note("shown full-screen"));
+    Frames(60);
+    EXPECT_EQ(events, (Events{"show ExamplePopup", "shown", "show Settings", "hide ExamplePopup",
+                              "shown full-screen"}));
+    EXPECT_FALSE(manager->IsAnimating());
+    world.SetTimeScale(1);
+}
