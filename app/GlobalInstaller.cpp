@@ -5,6 +5,7 @@
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
 #include "core/install/LocalizationInstaller.h"
+#include "core/install/PopupsInstaller.h"
 #include "core/install/SoundInstaller.h"
 #include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
@@ -49,8 +50,9 @@ void GlobalInstaller::InstallCommon() {
 
 void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Install(_container, _templates.loadscreen); }
 
+void GlobalInstaller::InstallPopups() { core::PopupsInstaller::Install(_container, _templates.popupsCamera); }
+
 // The steps below are filled as their services land; the order above is fixed.
-void GlobalInstaller::InstallPopups() {}
 void GlobalInstaller::InstallSounds() { core::SoundInstaller::Install(_container); }
 void GlobalInstaller::InstallLocalization() {
     core::LocalizationInstaller<core::GoogleSheetsLocalizationController>::Install(_container);

@@ -2,6 +2,9 @@
 
 #include "app/scenes/StartupPlaceholder.h"
 #include "core/scenes/LevelId.h"
+#include "core/install/CommonPopupInstaller.h"
+#include "core/popups/PopupsCameraTemplate.h"
+#include "core/popups/StockPopupTemplates.h"
 #include "core/scenes/LoadscreenTemplate.h"
 #include "engine/Container.h"
 #include "gameplay/install/VoiceInstaller.h"
@@ -54,7 +57,10 @@ void RegisterScenes(engine::World& world) {
     for (core::LevelId id : core::AllLevelIds) {
         world.RegisterScene(std::string(core::LevelName(id)), [id, &world](engine::Scene&, engine::Container& c) {
             // The voice-phrase queue serves the menu and every level, not the start-up windows.
-            if (id != core::LevelId::Logo) gameplay::VoiceInstaller::Install(c);
+            if (id != core::LevelId::Logo) {
+                gameplay::VoiceInstaller::Install(c);
+                core::CommonPopupInstaller::Install(c);
+            }
             AddMainCamera(world, SceneColour(id));
             AddTitle(world, c, id);
             if (id == core::LevelId::Logo)
@@ -63,6 +69,10 @@ void RegisterScenes(engine::World& world) {
     }
 }
 
-void RegisterTemplates(engine::World& world) { core::RegisterLoadscreenTemplate(world); }
+void RegisterTemplates(engine::World& world) {
+    core::RegisterLoadscreenTemplate(world);
+    core::RegisterPopupsCameraTemplate(world);
+    core::RegisterStockPopupTemplates(world);
+}
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/Container.h"
 #include "gameplay/voice/MurrelVoiceManager.h"
+#include "gameplay/voice/PopupVoice.h"
 #include "gameplay/voice/RightWrongVoiceController.h"
 
 #include <memory>
@@ -23,6 +24,10 @@ void VoiceInstaller::Install(engine::Container& sceneContainer) {
             return std::make_unique<RightWrongVoiceController>(c.Resolve<MurrelVoiceManager>(),
                                                                c.Resolve<core::SoundManager>());
         })
+        .AsSingle();
+    sceneContainer.Bind<core::IPopupVoice>()
+        .To<PopupVoice>()
+        .FromFactory([](engine::Container& c) { return std::make_unique<PopupVoice>(c.Resolve<MurrelVoiceManager>()); })
         .AsSingle();
 }
 
