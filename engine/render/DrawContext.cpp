@@ -33,6 +33,7 @@ void DrawContext::AppendVertex(const SDL_Vertex& v) {
 void DrawContext::Begin(const Camera& camera) {
     _camera = &camera;
     const Rect px = camera.PixelRect();
+    _clip = px;
     _pixelsPerUnit = camera.PixelsPerUnit();
     const Vec3 c = camera.GetTransform().Position();
     const float cx = px.x + px.width / 2, cy = px.y + px.height / 2;
@@ -57,8 +58,87 @@ void DrawContext::Flush() {
     _indices.clear();
 }
 
+// An axis-aligned quad far larger than the screen (a backdrop stretched over any aspect) makes SDL's
+// software renderer stretch the whole picture into a scratch surface first: seconds a frame. So such quads
+// are cut to the camera's pixels here. SDL turns a textured rectangle into a copy of whole texels, so the cut
+// is widened to the next texel edges: the picture never shifts, and what is drawn stays near the screen.
+bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : quad) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    const float w = maxX - minX, h = maxY - minY;
+    if (w <= 0 || h <= 0) return false;
+    const float cx0 = std::max(minX, _clip.x), cx1 = std::min(maxX, _clip.x + _clip.width);
+    const float cy0 = std::max(minY, _clip.y), cy1 = std::min(maxY, _clip.y + _clip.height);
+    if (cx0 == minX && cx1 == maxX && cy0 == minY && cy1 == maxY) return false; // on screen already
+    // Axis-aligned, with u following x and v following y: every corner sits on the bounds.
+    const SDL_Vertex* corner[2][2] = {};
+    for (const SDL_Vertex& v : quad) {
+        const bool right = v.position.x == maxX, bottom = v.position.y == maxY;
+        if ((v.position.x != minX && !right) || (v.position.y != minY && !bottom)) return false;
+        corner[right][bottom] = &v;
+    }
+    for (auto& column : corner)
+        for (const SDL_Vertex* v : column)
+            if (!v) return false;
+    const SDL_Vertex &tl = *corner[0][0], &tr = *corner[1][0], &bl = *corner[0][1], &br = *corner[1][1];
+    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x || tl.tex_coord.y != tr.tex_coord.y ||
+        bl.tex_coord.y != br.tex_coord.y)
+        return false;
+    if (cx0 >= cx1 || cy0 >= cy1) return true; // nothing of it shows
+
+    int texW = 1, texH = 1;
+    if (_texture && SDL_QueryTexture(_texture, nullptr, nullptr, &texW, &texH) != 0) return false;
+    // From the clipped span [p0, p1] (0..1 of the quad) to the nearest span that starts and ends on texels.
+    auto widen = [](float p0, float p1, float uStart, float uEnd, int texels) {
+        const float a = uStart * static_cast<float>(texels), da = (uEnd - uStart) * static_cast<float>(texels);
+        if (std::fabs(da) < 1e-6f) return std::pair{p0, p1};
+        auto back = [&](float texel) { return std::clamp((texel - a) / da, 0.0f, 1.0f); };
+        const float t0 = a + da * p0, t1 = a + da * p1;
+        return da > 0 ? std::pair{back(std::floor(t0)), back(std::ceil(t1))}
+                      : std::pair{back(std::ceil(t0)), back(std::floor(t1))};
+    };
+    // Texels far larger than the screen come only from flat pictures (a backdrop of one colour): there the
+    // texel edge does not show, and widening to it would bring back the huge quad.
+    auto limited = [](std::pair<float, float> widened, float p0, float p1, float size, float screen) {
+        return (widened.second - widened.first) * size > 8 * screen + 64 ? std::pair{p0, p1} : widened;
+    };
+    const float tx0 = (cx0 - minX) / w, tx1 = (cx1 - minX) / w, ty0 = (cy0 - minY) / h, ty1 = (cy1 - minY) / h;
+    const auto [px0, px1] =
+        limited(widen(tx0, tx1, tl.tex_coord.x, tr.tex_coord.x, texW), tx0, tx1, w, _clip.width);
+    const auto [py0, py1] =
+        limited(widen(ty0, ty1, tl.tex_coord.y, bl.tex_coord.y, texH), ty0, ty1, h, _clip.height);
+
+    auto at = [&](float u, float t) {
+        auto mix = [&](auto get) {
+            const float top = get(tl) * (1 - u) + get(tr) * u;
+            const float bottom = get(bl) * (1 - u) + get(br) * u;
+            return top * (1 - t) + bottom * t;
+        };
+        auto channel = [&](auto get) { return static_cast<Uint8>(std::lround(std::clamp(mix(get), 0.0f, 255.0f))); };
+        SDL_Vertex v{};
+        v.position = {minX + u * w, minY + t * h};
+        v.tex_coord = {mix([](const SDL_Vertex& c) { return c.tex_coord.x; }),
+                       mix([](const SDL_Vertex& c) { return c.tex_coord.y; })};
+        v.color = {channel([](const SDL_Vertex& c) { return float(c.color.r); }),
+                   channel([](const SDL_Vertex& c) { return float(c.color.g); }),
+                   channel([](const SDL_Vertex& c) { return float(c.color.b); }),
+                   channel([](const SDL_Vertex& c) { return float(c.color.a); })};
+        return v;
+    };
+    const int base = static_cast<int>(_vertices.size());
+    for (const SDL_Vertex& v : {at(px0, py0), at(px1, py0), at(px1, py1), at(px0, py1)}) AppendVertex(v);
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+    return true;
+}
+
 void DrawContext::AppendQuads(std::span<const SDL_Vertex> quads) {
     for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
+        if (AppendClippedQuad(quads.subspan(q, 4))) continue;
         const int base = static_cast<int>(_vertices.size());
         for (std::size_t i = q; i < q + 4; ++i) AppendVertex(quads[i]);
         for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);

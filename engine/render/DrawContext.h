@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
@@ -65,6 +66,8 @@ private:
     std::vector<int> _indices;
     int _geometryCalls = 0;
     bool _snap = false;
+    Rect _clip{};                // the camera's pixels: axis-aligned quads are cut to it
+    bool AppendClippedQuad(std::span<const SDL_Vertex> quad);
 };
 
 } // namespace engine
