@@ -107,27 +107,21 @@ struct WaitBase {
 };
 } // namespace detail
 
-struct WaitForSeconds : detail::WaitBase {
+namespace detail {
+template <TimeKind Kind> struct WaitSeconds : WaitBase {
     double seconds;
-    explicit WaitForSeconds(double s) : seconds(s) {}
+    explicit WaitSeconds(double s) : seconds(s) {}
     void await_suspend(Task::Handle h) const {
         auto& p = h.promise();
         p.waitKind = Task::WaitKind::Seconds;
-        p.timeKind = TimeKind::Scaled;
-        p.waitUntil = p.time->Now(TimeKind::Scaled) + seconds;
+        p.timeKind = Kind;
+        p.waitUntil = p.time->Now(Kind) + seconds;
     }
 };
+} // namespace detail
 
-struct WaitForSecondsRealtime : detail::WaitBase {
-    double seconds;
-    explicit WaitForSecondsRealtime(double s) : seconds(s) {}
-    void await_suspend(Task::Handle h) const {
-        auto& p = h.promise();
-        p.waitKind = Task::WaitKind::Seconds;
-        p.timeKind = TimeKind::Unscaled;
-        p.waitUntil = p.time->Now(TimeKind::Unscaled) + seconds;
-    }
-};
+using WaitForSeconds = detail::WaitSeconds<TimeKind::Scaled>;
+using WaitForSecondsRealtime = detail::WaitSeconds<TimeKind::Unscaled>;
 
 struct NextFrame : detail::WaitBase {
     void await_suspend(Task::Handle h) const {

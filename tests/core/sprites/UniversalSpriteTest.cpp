@@ -1,3 +1,4 @@
+#include "support/FrameSteps.h"
 #include "core/sprites/Sprite2DUniversalSprite.h"
 #include "core/sprites/SpriteRendererUniversalSprite.h"
 #include "engine/render/RenderFixture.h"
@@ -34,15 +35,7 @@ class UniversalSprites : public rendertest::RenderFixture, public ::testing::Wit
 protected:
     engine::TweenEngine tweens{world.GetTime()};
 
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            world.BeginFrame(Frame);
-            world.Update();
-            tweens.Update();
-            world.LateUpdate();
-            world.EndFrame();
-        }
-    }
+    void Steps(int frames) { testsupport::StepWithTweens(world, tweens, frames, Frame); }
 
     engine::SpriteRenderer& MakeRenderer(Kind kind, const char* name = "Sprite") {
         engine::GameObject& object = world.CreateObject(name);

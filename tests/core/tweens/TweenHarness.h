@@ -1,4 +1,5 @@
 #pragma once
+#include "support/FrameSteps.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -21,15 +22,7 @@ struct TweenHarness : ::testing::Test {
     engine::World world;
     engine::TweenEngine tweens{world.GetTime()};
 
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            world.BeginFrame(Frame);
-            world.Update();
-            tweens.Update();
-            world.LateUpdate();
-            world.EndFrame();
-        }
-    }
+    void Steps(int frames) { testsupport::StepWithTweens(world, tweens, frames, Frame); }
     void Seconds(double s) { Steps(static_cast<int>(std::lround(s / Frame))); }
 };
 
