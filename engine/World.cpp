@@ -263,6 +263,7 @@ void World::FlushDestroyQueue() {
             if (Transform* parent = o->_transform._parent) owned = Detach(parent->Owner()._children, *o);
             else if (o->_scene) owned = Detach(o->_scene->_roots, *o);
             else owned = Detach(_persistentRoots, *o);
+            owned.reset(); // the object is freed here, its children and components with it
         }
     }
 }
@@ -309,7 +310,7 @@ void World::CheckLeftovers(const std::vector<std::pair<const void*, std::string>
 #ifndef NDEBUG
     for (const auto& [name, count] : left)
         ReportContractBreach("'" + name + "' still had " + std::to_string(count) +
-                             " task(s), timed call(s), tween(s) or subscription(s) after its scene unloaded");
+                             " task(s), timed call(s) or tween(s) after its scene unloaded");
 #endif
 }
 

@@ -399,8 +399,7 @@ TEST_F(ObjectFixture, NothingOwnedByAnUnloadedScenesObjectsOutlivesIt) {
     // The object's own tasks and calls are stopped with it; the service's tween is the fault.
     ASSERT_EQ(breaches.lines.size(), 1u);
     EXPECT_EQ(breaches.lines[0],
-              "'Crate' still had 1 task(s), timed call(s), tween(s) or subscription(s) after its "
-              "scene unloaded");
+              "'Crate' still had 1 task(s), timed call(s) or tween(s) after its scene unloaded");
 #endif
 }
 
@@ -433,8 +432,8 @@ TEST_F(ObjectFixture, WorkHandedToAnObjectAlreadyDestroyedInTheUnloadIsEndedAndR
     EXPECT_EQ(calls, 0);
 #ifndef NDEBUG
     EXPECT_EQ(breaches.lines,
-              (std::vector<std::string>{"'First' still had 1 task(s), timed call(s), tween(s) or "
-                                        "subscription(s) after its scene unloaded"}));
+              (std::vector<std::string>{
+                  "'First' still had 1 task(s), timed call(s) or tween(s) after its scene unloaded"}));
 #endif
 }
 
