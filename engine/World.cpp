@@ -354,8 +354,15 @@ void World::Shutdown() {
     _shutDown = true;
     _pendingScene.reset();
     if (_activeScene) UnloadActiveScene();
-    for (auto& root : _persistentRoots) root->DestroyNow();
+    // Destroy callbacks of persistent objects may still make objects: roots land in this empty scene, and
+    // both kinds go too (by index, as the lists may grow).
+    _activeScene = std::make_unique<Scene>("");
+    for (std::size_t i = 0; i < _persistentRoots.size(); ++i)
+        _persistentRoots[i]->DestroyNow();
+    for (std::size_t i = 0; i < _activeScene->_roots.size(); ++i)
+        _activeScene->_roots[i]->DestroyNow();
     _persistentRoots.clear();
+    _activeScene.reset();
     _scheduler.Clear();
     _activeScene = std::make_unique<Scene>("");
 }

@@ -259,6 +259,26 @@ TEST_F(ObjectFixture, ChildrenMadeInDestroyCallbacksWhileAnObjectIsDestroyedGoWi
     EXPECT_TRUE(world.ActiveScene().Roots().empty());
 }
 
+TEST_F(ObjectFixture, ObjectsMadeInDestroyCallbacksAtShutdownGoToo) {
+    struct MakesBoth : Component {
+        std::vector<Ref<GameObject>>* made = nullptr;
+        void OnDestroy() override {
+            for (int i = 0; i < 4; ++i) {
+                made->emplace_back(GetWorld().CreatePersistentObject("late persistent"));
+                made->emplace_back(GetWorld().CreateObject("late root"));
+            }
+        }
+    };
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 3; ++i)
+        world.CreatePersistentObject("keeper").AddComponent<MakesBoth>().made = &made;
+    world.Shutdown();
+    EXPECT_EQ(made.size(), 3u * 8);
+    for (auto& ref : made)
+        EXPECT_FALSE(ref);
+    EXPECT_TRUE(world.PersistentRoots().empty());
+}
+
 TEST_F(ObjectFixture, TemplatesInstantiatedAtRunTimeWakeOnlyOnceWholeAndInTheOrderOfABuild) {
     Container container(&world);
     world.RegisterTemplate("Items/Crate", [&](World& w, Transform* parent, Container&) -> GameObject& {
