@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -46,9 +47,15 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
             if (value(v) && (!ParseNumber(v, o.maxFrames) || o.maxFrames <= 0))
                 r.errors.push_back("--frames takes a whole number above 0, not '" + v + "'");
         } else if (a == "--data-dir") {
-            if (value(v)) o.dataDir = v;
+            if (value(v)) {
+                // An empty folder would quietly mean the user's real data folder.
+                if (v.empty())
+                    r.errors.push_back("--data-dir takes a folder, not an empty text");
+                else
+                    o.dataDir = v;
+            }
         } else if (a == "--time-scale") {
-            if (value(v) && (!ParseNumber(v, o.timeScale) || o.timeScale < 0))
+            if (value(v) && (!ParseNumber(v, o.timeScale) || !std::isfinite(o.timeScale) || o.timeScale < 0))
                 r.errors.push_back("--time-scale takes a number of 0 or more, not '" + v + "'");
         } else if (a == "--screenshots") {
             if (value(v)) o.screenshotsDir = v;

@@ -17,13 +17,17 @@ void LoadscreenManager::Start() {
 }
 
 float LoadscreenManager::Show(LevelId levelForLoad, std::function<void()> callback) {
+    // A hide still running belongs to the load before: it would take the screen down under this one.
+    StopTask(_hideTask);
+    _hideTask = {};
     SetIsLoadScreenShowed(true);
     StartTask(ShowRoutine(levelForLoad, std::move(callback)));
     return LoadScreenShowTime;
 }
 
 float LoadscreenManager::Hide(std::function<void()> callback) {
-    StartTask(HideRoutine(std::move(callback)));
+    StopTask(_hideTask);
+    _hideTask = StartTask(HideRoutine(std::move(callback)));
     return LoadScreenHideTime;
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,10 @@ struct Harness {
     std::unique_ptr<LevelChanger> changer;
     std::vector<engine::Subscription> subs;
 
-    Harness() {
+    // `without`: a level left without a scene, as a broken build would have it.
+    explicit Harness(std::optional<LevelId> without = std::nullopt) {
         for (LevelId id : AllLevelIds)
-            world.RegisterScene(std::string(LevelName(id)), [](engine::Scene&, engine::Container&) {});
+            if (id != without) world.RegisterScene(std::string(LevelName(id)), [](engine::Scene&, engine::Container&) {});
     }
 
     void Make(bool withLoadscreen) {
@@ -73,6 +76,14 @@ struct Harness {
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(Frame);
+    }
+    bool Saw(const std::string& event) const {
+        return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.event == event; });
+    }
+    bool FramesUntilSeen(const std::string& event) {
+        for (int i = 0; i < 60 && !Saw(event); ++i)
+            Frames(1);
+        return Saw(event);
     }
 };
 
@@ -159,4 +170,48 @@ TEST_F(LevelChangerFixture, LevelButtonLoadsItsLevel) {
     b.SimulateClick();
     Frames(2);
     EXPECT_EQ(changer->CurrentLevel(), LevelId::SelectRight);
+}
+
+TEST_F(LevelChangerFixture, ALoadAskedForWhileTheLastOneHidesItsScreenGetsItsOwnHide) {
+    Make(true);
+    changer->StartLoadLevel(LevelId::MainMenu, true);
+    ASSERT_TRUE(FramesUntilSeen("End(MainMenu)"));
+    // Within the 0.1 s hide of the first load, so the screen is still up when the second is asked for.
+    Frames(2);
+    ASSERT_TRUE(loadscreen->IsLoadScreenShowed());
+    changer->StartLoadLevel(LevelId::Practice, true);
+    std::vector<bool> shownUntilTheEnd;
+    const auto shownWhileLoading = [&] {
+        for (int i = 0; i < 30 && !Saw("End(Practice)"); ++i) {
+            shownUntilTheEnd.push_back(loadscreen->IsLoadScreenShowed());
+            Frames(1);
+        }
+    };
+    shownWhileLoading();
+    EXPECT_EQ(std::count(shownUntilTheEnd.begin(), shownUntilTheEnd.end(), false), 0)
+        << "the screen stays up for the whole second load";
+    Frames(20);
+    std::vector<std::string> names;
+    for (auto& s : seen) names.push_back(s.event);
+    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(MainMenu)", "End(MainMenu)", "Show",
+                                               "Start(Practice)", "End(Practice)", "Hide"}));
+    EXPECT_FALSE(loadscreen->IsLoadScreenShowed());
+    EXPECT_EQ(world.ActiveScene().Name(), "Practice");
+}
+
+TEST(LevelChangerFailure, ALoadThatFailsTakesItsLoadScreenDownAndTheNextLoadRuns) {
+    Harness f(LevelId::Rinkle);
+    f.Make(true);
+    f.changer->StartLoadLevel(LevelId::Rinkle, true);
+    f.Frames(20);
+    std::vector<std::string> names;
+    for (auto& s : f.seen) names.push_back(s.event);
+    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(Rinkle)", "Hide"}));
+    EXPECT_FALSE(f.loadscreen->IsLoadScreenShowed());
+    EXPECT_FALSE(f.changer->IsLoadingStarted());
+    f.seen.clear();
+    f.changer->StartLoadLevel(LevelId::MainMenu, true);
+    f.Frames(20);
+    EXPECT_EQ(f.world.ActiveScene().Name(), "MainMenu");
+    EXPECT_FALSE(f.loadscreen->IsLoadScreenShowed());
 }

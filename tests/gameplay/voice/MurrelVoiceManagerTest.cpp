@@ -211,6 +211,7 @@ TEST_F(VoiceQueue, ForceStopRunsOnlyThePlayingCallback) {
 TEST_F(VoiceQueue, ASceneLoadResetsSilencesAndHandsOverToTheNextScenesQueue) {
     SceneVoices scene(folder);
     MurrelVoiceManager& menuVoice = scene.Voice();
+    const engine::Ref<MurrelVoiceManager> menuQueue(&menuVoice);
     menuVoice.PlayVoice("v_one", "", calls.Note("playing"));
     menuVoice.PlayVoice("v_two", "", [&] {
         calls.seen.push_back("first waiting");
@@ -226,8 +227,9 @@ TEST_F(VoiceQueue, ASceneLoadResetsSilencesAndHandsOverToTheNextScenesQueue) {
 
     scene.rig.Frames(3);
     ASSERT_EQ(scene.rig.Changer().CurrentLevel(), core::LevelId::Practice);
+    // Identities, not addresses: the level's queue may well sit where the menu's was.
+    EXPECT_FALSE(menuQueue) << "the menu's queue went with its scene";
     MurrelVoiceManager& levelVoice = scene.Voice();
-    EXPECT_NE(&levelVoice, &menuVoice) << "one queue per scene";
     EXPECT_FALSE(levelVoice.IsSilenced());
     levelVoice.PlayVoice("v_one", "", calls.Note("in the level"));
     EXPECT_TRUE(levelVoice.IsVoicePlaying());
