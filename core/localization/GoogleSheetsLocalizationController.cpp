@@ -19,7 +19,8 @@ GoogleSheetsLocalizationController::GoogleSheetsLocalizationController(Dependenc
       _rawLanguageDefinition(dependencies.locale),
       _appLanguageDefinition(dependencies.locale, LocalizationLanguagesSettings::Load(dependencies.resources),
                              dependencies.platform),
-      _savedLanguageCode(dependencies.prefs, std::string(SavedLanguageCodeKey), _appLanguageDefinition.GetLanguageCode()),
+      _savedLanguageCode(dependencies.prefs, std::string(SavedLanguageCodeKey),
+                         _appLanguageDefinition.GetLanguageCode()),
       _savedLanguageIsManual(dependencies.prefs, std::string(SavedLanguageIsManualKey), false) {
     const std::string startCode = _appLanguageDefinition.AutoDetectLanguage()
                                       ? _appLanguageDefinition.GetLanguageCode()
@@ -39,7 +40,8 @@ std::string GoogleSheetsLocalizationController::CurrentRawLanguageCode() const {
 
 bool GoogleSheetsLocalizationController::IsArabic() const {
     const std::string& code = _currentLanguage.LanguageCode();
-    return code == "ar" || code == "fa-ir";
+    // Hebrew reads right to left as well, though its script is not Arabic.
+    return code == "ar" || code == "fa-ir" || code == "he";
 }
 
 void GoogleSheetsLocalizationController::LocalizationChange(std::string_view languageCode, bool isManual) {
