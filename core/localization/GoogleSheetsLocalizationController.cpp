@@ -39,9 +39,7 @@ std::string GoogleSheetsLocalizationController::CurrentRawLanguageCode() const {
 }
 
 bool GoogleSheetsLocalizationController::IsArabic() const {
-    const std::string& code = _currentLanguage.LanguageCode();
-    // Hebrew reads right to left as well, though its script is not Arabic.
-    return code == "ar" || code == "fa-ir" || code == "he";
+    return LocalizationUtils::IsRightToLeft(_currentLanguage.LanguageCode());
 }
 
 void GoogleSheetsLocalizationController::LocalizationChange(std::string_view languageCode, bool isManual) {
@@ -74,14 +72,8 @@ LocalizationLanguage GoogleSheetsLocalizationController::LoadTable(const std::st
 }
 
 std::string GoogleSheetsLocalizationController::GetText(std::string_view key) const {
-    const std::string* text = _currentLanguage.FindText(key);
-    if (!text) engine::LogError(Tag, "Missing text with key: " + std::string(key));
-    if (!text || text->empty()) {
-        engine::LogError(Tag, "Empty localized text with key: " + std::string(key) +
-                                  ", languageCode: " + _currentLanguage.LanguageCode());
-        return {};
-    }
-    return *text;
+    return LocalizationUtils::TextOrLogged(_currentLanguage.FindText(key), key,
+                                           _currentLanguage.LanguageCode());
 }
 
 std::optional<std::string>
