@@ -15,7 +15,8 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: murrel-train [options]\n"
-           "  --headless          run without a window (virtual clock, offscreen or dummy video, dummy audio)\n"
+           "  --headless          run without a window (virtual clock, offscreen or dummy video, dummy "
+           "audio)\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      keep settings and caches in DIR instead of the user's data folder\n"
            "  --time-scale X      run game time X times as fast (1 is normal)\n"
@@ -65,8 +66,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
             if (value(v)) {
                 const auto x = v.find('x');
                 int w = 0, h = 0;
-                if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                    w < 64 || h < 64 || w > 8192 || h > 8192)
+                if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                    !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
                     r.errors.push_back("--size takes WIDTHxHEIGHT in pixels, like 1280x720, not '" + v + "'");
                 else {
                     o.width = w;

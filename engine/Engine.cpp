@@ -58,7 +58,7 @@ bool Engine::Start() {
     // Two runs on one folder would both write and the last one would win.
     if (!_dataLock.Acquire(_dataDir)) {
         if (_dataLock.HeldElsewhere()) {
-            LogError(Tag, "not started: " + _dataLock.Error() + "; one copy of the game at a time may use it");
+            LogError(Tag, "not started: " + _dataLock.Error() + "; one copy at a time may use it");
             return false;
         }
         LogWarning(Tag, _dataLock.Error() + "; a second copy on this folder would not be stopped");

@@ -4,7 +4,9 @@
 
 namespace core {
 
-void LoadscreenManager::SetScreen(engine::GameObject* screen) { _screen = engine::Ref<engine::GameObject>(screen); }
+void LoadscreenManager::SetScreen(engine::GameObject* screen) {
+    _screen = engine::Ref<engine::GameObject>(screen);
+}
 
 void LoadscreenManager::SetIsLoadScreenShowed(bool value) {
     _isLoadScreenShowed = value;

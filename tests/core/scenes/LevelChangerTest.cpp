@@ -45,7 +45,8 @@ struct Harness {
     // `without`: a level left without a scene, as a broken build would have it.
     explicit Harness(std::optional<LevelId> without = std::nullopt) {
         for (LevelId id : AllLevelIds)
-            if (id != without) world.RegisterScene(std::string(LevelName(id)), [](engine::Scene&, engine::Container&) {});
+            if (id != without)
+                world.RegisterScene(std::string(LevelName(id)), [](engine::Scene&, engine::Container&) {});
     }
 
     void Make(bool withLoadscreen) {
@@ -64,8 +65,8 @@ struct Harness {
         subs.push_back(changer->OnLoadScreenShow.Subscribe([=] { note("Show"); }));
         subs.push_back(changer->OnStartLoad.Subscribe(
             [=](LevelId l) { note("Start(" + std::string(LevelName(l)) + ")"); }));
-        subs.push_back(changer->OnEndLoad.Subscribe(
-            [=](LevelId l) { note("End(" + std::string(LevelName(l)) + ")"); }));
+        subs.push_back(
+            changer->OnEndLoad.Subscribe([=](LevelId l) { note("End(" + std::string(LevelName(l)) + ")"); }));
         subs.push_back(changer->OnLoadScreenHide.Subscribe([=] { note("Hide"); }));
         // The run starts in Logo, loaded by the engine, not by the changer.
         world.LoadScene("Logo");
@@ -75,7 +76,8 @@ struct Harness {
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(Frame);
+        for (int i = 0; i < n; ++i)
+            world.Step(Frame);
     }
     bool Saw(const std::string& event) const {
         return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.event == event; });
@@ -99,9 +101,9 @@ TEST_F(LevelChangerFixture, LoadBehindTheLoadScreenRaisesItsEventsInOrderWithThe
     Frames(20);
     const std::vector<Seen> expected{
         {"Show", f0, LevelId::Logo, LevelId::Logo},
-        {"Start(MainMenu)", f0 + 6, LevelId::Logo, LevelId::Logo},      // 0.1 s of scaled time later
-        {"End(MainMenu)", f0 + 7, LevelId::MainMenu, LevelId::Logo},    // the scene built at the end of f0 + 6
-        {"Hide", f0 + 13, LevelId::MainMenu, LevelId::Logo},            // 0.1 s after the end
+        {"Start(MainMenu)", f0 + 6, LevelId::Logo, LevelId::Logo},   // 0.1 s of scaled time later
+        {"End(MainMenu)", f0 + 7, LevelId::MainMenu, LevelId::Logo}, // the scene built at the end of f0 + 6
+        {"Hide", f0 + 13, LevelId::MainMenu, LevelId::Logo},         // 0.1 s after the end
     };
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(loadscreen->IsLoadScreenShowed());
@@ -128,7 +130,8 @@ TEST_F(LevelChangerFixture, WithoutTheLoadScreenTheLoadStartsAtOnceAndNeverHides
         f.changer->StartLoadLevel(LevelId::Practice, c.withLoadScreen);
         f.Frames(20);
         std::vector<std::string> names;
-        for (auto& s : f.seen) names.push_back(s.event);
+        for (auto& s : f.seen)
+            names.push_back(s.event);
         EXPECT_EQ(names, c.events);
         ASSERT_GE(f.seen.size(), 2u);
         EXPECT_EQ(f.seen[f.seen.size() - 2].frame, f0); // OnStartLoad follows the request at once
@@ -143,7 +146,8 @@ TEST_F(LevelChangerFixture, SecondRequestWhileLoadingIsDroppedEntirely) {
     changer->StartLoadLevel(LevelId::Practice, false);
     Frames(20);
     std::vector<std::string> names;
-    for (auto& s : seen) names.push_back(s.event);
+    for (auto& s : seen)
+        names.push_back(s.event);
     EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(MainMenu)", "End(MainMenu)", "Hide"}));
     EXPECT_EQ(world.ActiveScene().Name(), "MainMenu");
 }
@@ -158,14 +162,17 @@ TEST_F(LevelChangerFixture, ReloadButtonReloadsTheActiveLevelAndPreviousSceneIsT
     reload.SimulateClick();
     Frames(20);
     std::vector<std::string> names;
-    for (auto& s : seen) names.push_back(s.event);
-    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(Familiarization)", "End(Familiarization)", "Hide"}));
+    for (auto& s : seen)
+        names.push_back(s.event);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Show", "Start(Familiarization)", "End(Familiarization)", "Hide"}));
     EXPECT_EQ(changer->PreviousScene(), LevelId::Familiarization);
 }
 
 TEST_F(LevelChangerFixture, LevelButtonLoadsItsLevel) {
     Make(false);
-    auto& b = world.CreateObject("Play").AddComponent<LevelChangerButton>(*changer, LevelId::SelectRight, false);
+    auto& b =
+        world.CreateObject("Play").AddComponent<LevelChangerButton>(*changer, LevelId::SelectRight, false);
     EXPECT_EQ(b.GetLevelId(), LevelId::SelectRight);
     b.SimulateClick();
     Frames(2);
@@ -192,7 +199,8 @@ TEST_F(LevelChangerFixture, ALoadAskedForWhileTheLastOneHidesItsScreenGetsItsOwn
         << "the screen stays up for the whole second load";
     Frames(20);
     std::vector<std::string> names;
-    for (auto& s : seen) names.push_back(s.event);
+    for (auto& s : seen)
+        names.push_back(s.event);
     EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(MainMenu)", "End(MainMenu)", "Show",
                                                "Start(Practice)", "End(Practice)", "Hide"}));
     EXPECT_FALSE(loadscreen->IsLoadScreenShowed());
@@ -205,7 +213,8 @@ TEST(LevelChangerFailure, ALoadThatFailsTakesItsLoadScreenDownAndTheNextLoadRuns
     f.changer->StartLoadLevel(LevelId::Rinkle, true);
     f.Frames(20);
     std::vector<std::string> names;
-    for (auto& s : f.seen) names.push_back(s.event);
+    for (auto& s : f.seen)
+        names.push_back(s.event);
     EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(Rinkle)", "Hide"}));
     EXPECT_FALSE(f.loadscreen->IsLoadScreenShowed());
     EXPECT_FALSE(f.changer->IsLoadingStarted());

@@ -1,6 +1,6 @@
 #include "platform/analytics/AnalyticsSdk.h"
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -67,8 +67,9 @@ TEST(AnalyticsSdkFile, AppendsEveryEventAndUserPropertyAsOneJsonLineInOrder) {
 
 TEST(AnalyticsSdkFile, ARunStartsOnAFreshLineAfterOneThatDiedMidLine) {
     storagetest::TempFolder folder;
-    const auto file = folder.Write("analytics.jsonl", "{\"time\":\"2024-03-01T12:00:00.250Z\",\"event\":\"whole\"}\n"
-                                                      "{\"time\":\"2024-03-01T12:00:01.000Z\",\"ev");
+    const auto file =
+        folder.Write("analytics.jsonl", "{\"time\":\"2024-03-01T12:00:00.250Z\",\"event\":\"whole\"}\n"
+                                        "{\"time\":\"2024-03-01T12:00:01.000Z\",\"ev");
     {
         AnalyticsSdk sdk(file);
         sdk.LogEvent("first of the next run");
