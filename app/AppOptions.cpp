@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -14,7 +15,8 @@ template <class T> bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
     return "usage: murrel-train [options]\n"
-           "  --headless          run without a window (virtual clock, offscreen or dummy video, dummy audio)\n"
+           "  --headless          run without a window (virtual clock, offscreen or dummy video, dummy "
+           "audio)\n"
            "  --frames N          stop after N frames\n"
            "  --data-dir DIR      keep settings and caches in DIR instead of the user's data folder\n"
            "  --time-scale X      run game time X times as fast (1 is normal)\n"
@@ -46,9 +48,15 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
             if (value(v) && (!ParseNumber(v, o.maxFrames) || o.maxFrames <= 0))
                 r.errors.push_back("--frames takes a whole number above 0, not '" + v + "'");
         } else if (a == "--data-dir") {
-            if (value(v)) o.dataDir = v;
+            if (value(v)) {
+                // An empty folder would quietly mean the user's real data folder.
+                if (v.empty())
+                    r.errors.push_back("--data-dir takes a folder, not an empty text");
+                else
+                    o.dataDir = v;
+            }
         } else if (a == "--time-scale") {
-            if (value(v) && (!ParseNumber(v, o.timeScale) || o.timeScale < 0))
+            if (value(v) && (!ParseNumber(v, o.timeScale) || !std::isfinite(o.timeScale) || o.timeScale < 0))
                 r.errors.push_back("--time-scale takes a number of 0 or more, not '" + v + "'");
         } else if (a == "--screenshots") {
             if (value(v)) o.screenshotsDir = v;
@@ -58,8 +66,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
             if (value(v)) {
                 const auto x = v.find('x');
                 int w = 0, h = 0;
-                if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                    w < 64 || h < 64 || w > 8192 || h > 8192)
+                if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                    !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 8192 || h > 8192)
                     r.errors.push_back("--size takes WIDTHxHEIGHT in pixels, like 1280x720, not '" + v + "'");
                 else {
                     o.width = w;

@@ -30,6 +30,8 @@ Game::~Game() {
     // containers, all before the application container goes.
     _engine.Stop();
     StopServices();
+    // The file facade points at the engine's resources, which go with the engine.
+    if (_configuredFiles) core::utils::FileManager::Reset();
 }
 
 void Game::StopServices() {
@@ -44,6 +46,7 @@ bool Game::Start() {
     if (!_engine.Start()) return false;
     engine::World& world = _engine.GetWorld();
     core::utils::FileManager::Configure(_engine.DataDir(), &_engine.GetResources());
+    _configuredFiles = true;
     core::InputBlockManager::SetInputSystem(&_engine.Input());
     RegisterTemplates(world);
     RegisterScenes(world);

@@ -30,6 +30,7 @@ private:
     std::unique_ptr<engine::Container> _container;
     engine::Subscription _stopping;
     bool _servicesStopped = false;
+    bool _configuredFiles = false;
 };
 
 } // namespace app

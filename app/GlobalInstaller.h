@@ -19,24 +19,27 @@ class GlobalInstaller {
 public:
     GlobalInstaller(engine::Container& container, engine::Engine& engine, GlobalTemplates templates = {})
         : _container(container), _engine(engine), _templates(std::move(templates)) {}
+    virtual ~GlobalInstaller() = default;
 
     void InstallBindings();
     void InstallCommonBindings();
 
-    void InstallCommon();
-    void InstallLevelChanger();
-    void InstallPopups();
-    void InstallSounds();
-    void InstallLocalization();
-    void InstallContentService();
-    void InstallAdvertisment();
-    void InstallPushNotifications();
-    void InstallFeedback();
-    void InstallRate();
-    void InstallAnalytics();
-    void InstallParentalControl();
-    void InstallDebugPanel();
-    void InstallGameplay();
+    // One step each, in the order InstallCommonBindings calls them; overridable so that the order can be
+    // seen.
+    virtual void InstallCommon();
+    virtual void InstallLevelChanger();
+    virtual void InstallPopups();
+    virtual void InstallSounds();
+    virtual void InstallLocalization();
+    virtual void InstallContentService();
+    virtual void InstallAdvertisment();
+    virtual void InstallPushNotifications();
+    virtual void InstallFeedback();
+    virtual void InstallRate();
+    virtual void InstallAnalytics();
+    virtual void InstallParentalControl();
+    virtual void InstallDebugPanel();
+    virtual void InstallGameplay();
 
 private:
     engine::Container& _container;

@@ -175,6 +175,7 @@ void Container::Start() {
     struct Step {
         Participant<IInitializable> participant;
         int order;
+        const std::string* name;
     };
     std::vector<Step> initializers;
     // One object may stand behind several bindings (FromResolve): it takes each role once.
@@ -184,12 +185,15 @@ void Container::Start() {
         const di::Binding& b = *_bindings[i];
         const di::Instance& instance = *made[i];
         if (b.initializes)
-            initializers.push_back({{b.asInitializable(instance.object), instance}, b.initializeOrder});
+            initializers.push_back(
+                {{b.asInitializable(instance.object), instance}, b.initializeOrder, &b.concreteName});
         if (b.ticks) {
             ITickable* target = b.asTickable(instance.object);
             if (std::none_of(_tickables.begin(), _tickables.end(),
-                             [&](auto& t) { return t.target == target; }))
+                             [&](auto& t) { return t.target == target; })) {
                 _tickables.push_back({target, instance});
+                _tickOrder.push_back(b.concreteName);
+            }
         }
         if (b.disposes) {
             IDisposable* target = b.asDisposable(instance.object);
@@ -208,8 +212,17 @@ void Container::Start() {
         IInitializable* target = step.participant.target;
         if (std::find(done.begin(), done.end(), target) != done.end()) continue;
         done.push_back(target);
-        if (step.participant.source.Alive()) target->Initialize();
+        if (!step.participant.source.Alive()) continue;
+        _initializeOrder.push_back(*step.name);
+        target->Initialize();
     }
+}
+
+std::vector<std::string> Container::EagerServices() const {
+    std::vector<std::string> names;
+    for (const auto& binding : _bindings)
+        if (binding->eager) names.push_back(binding->concreteName);
+    return names;
 }
 
 void Container::Tick() {

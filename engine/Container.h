@@ -90,6 +90,13 @@ public:
     // creation. Resolving afterwards is an error.
     void Dispose();
 
+    // What a composition did, by concrete type name ("core::DebugService"), for tests of it: the eager
+    // bindings in registration order, and from Start on the initialize calls and the tickables in the order
+    // they run.
+    std::vector<std::string> EagerServices() const;
+    const std::vector<std::string>& InitializeOrder() const { return _initializeOrder; }
+    const std::vector<std::string>& TickOrder() const { return _tickOrder; }
+
     World* GetWorld() const { return _world; }
     Container* Parent() const { return _parent; }
     bool IsStarted() const { return _started; }
@@ -174,6 +181,8 @@ private:
     std::vector<std::unique_ptr<void, void (*)(void*)>> _owned;
     std::vector<const di::Binding*> _resolving; // kept by the root: the bindings being made, outermost first
     std::vector<Participant<ITickable>> _tickables;
+    std::vector<std::string> _initializeOrder;
+    std::vector<std::string> _tickOrder;
     std::vector<Participant<IDisposable>> _disposables;
     std::uint64_t _creations = 0;
     int _liveChildren = 0;

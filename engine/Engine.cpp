@@ -58,6 +58,14 @@ bool Engine::Start() {
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (ec) LogError(Tag, "cannot create the data folder '" + _dataDir.string() + "': " + ec.message());
+    // Two runs on one folder would both write and the last one would win.
+    if (!_dataLock.Acquire(_dataDir)) {
+        if (_dataLock.HeldElsewhere()) {
+            LogError(Tag, "not started: " + _dataLock.Error() + "; one copy at a time may use it");
+            return false;
+        }
+        LogWarning(Tag, _dataLock.Error() + "; a second copy on this folder would not be stopped");
+    }
 
     _prefs = std::make_unique<PreferenceStore>(_dataDir / "prefs.sqlite");
     _resources = std::make_unique<Resources>(_options.resourceRoots.empty() ? Resources::DefaultRoots()
@@ -289,12 +297,14 @@ void Engine::RunScript() {
         case K::Release: EmitPointer(SDL_FINGERUP, ToScreen(c.point), c.finger); break;
         case K::Drag: {
             EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
-            for (int i = 1; i <= c.frames; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(c.frames);
+            // One queued move a frame: bounded, whatever made the command.
+            const int frames = std::clamp(c.frames, 1, InputScript::MaxDragFrames);
+            for (int i = 1; i <= frames; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(frames);
                 ScriptPoint p{c.point.world, c.point.position + (c.to.position - c.point.position) * t};
                 _pendingPointers.push_back({frame + i, SDL_FINGERMOTION, p, c.finger});
             }
-            _pendingPointers.push_back({frame + c.frames + 1, SDL_FINGERUP, c.to, c.finger});
+            _pendingPointers.push_back({frame + frames + 1, SDL_FINGERUP, c.to, c.finger});
             break;
         }
         case K::Key: EmitKey(c.text); break;

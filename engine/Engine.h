@@ -3,6 +3,7 @@
 #include "engine/InputScript.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/storage/FolderLock.h"
 
 #include <SDL.h>
 
@@ -137,6 +138,7 @@ private:
     EngineOptions _options;
     World _world;
     std::unique_ptr<Clock> _clock;
+    FolderLock _dataLock; // outlives the store, which writes on its way out
     std::unique_ptr<PreferenceStore> _prefs;
     std::unique_ptr<Resources> _resources;
     std::unique_ptr<InputSystem> _input;

@@ -4,6 +4,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -38,10 +39,11 @@ public:
         p.position = {static_cast<float>(x), static_cast<float>(y)};
         return true;
     }
-    bool OptionalInt(int& out) {
+    // Whole numbers in [low, high] only: a value outside is an error, never cut down to fit.
+    bool OptionalInt(int& out, int low, int high) {
         if (Empty()) return true;
         long long v;
-        if (!ParseInt(Next(), v)) return false;
+        if (!ParseInt(Next(), v) || v < low || v > high) return false;
         out = static_cast<int>(v);
         return true;
     }
@@ -58,12 +60,16 @@ InputScript InputScript::Parse(std::string_view text) {
     std::istringstream in{std::string(text)};
     std::string raw;
     int lineNumber = 0;
+    long long lastFrame = 0;
+    double lastSeconds = 0;
+    std::string lastSecondsText;
     while (std::getline(in, raw)) {
         ++lineNumber;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> parts;
-        for (std::string w; words >> w;) parts.push_back(w);
+        for (std::string w; words >> w;)
+            parts.push_back(w);
         if (parts.empty()) continue;
 
         auto fail = [&](const std::string& why) {
@@ -74,13 +80,28 @@ InputScript InputScript::Parse(std::string_view text) {
         c.line = lineNumber;
         std::string_view when = t.Next();
         if (when.size() > 1 && when.back() == 's') {
-            if (!ParseDouble(when.substr(0, when.size() - 1), c.seconds) || c.seconds < 0) {
+            // NaN would never come due and hold back every line after it.
+            if (!ParseDouble(when.substr(0, when.size() - 1), c.seconds) || !std::isfinite(c.seconds) ||
+                c.seconds < 0) {
                 fail("bad time '" + std::string(when) + "'");
                 continue;
             }
+            if (c.seconds < lastSeconds) {
+                fail("time " + std::string(when) + " comes before time " + lastSecondsText +
+                     " of an earlier line");
+                continue;
+            }
+            lastSeconds = c.seconds;
+            lastSecondsText = std::string(when);
         } else if (!ParseInt(when, c.frame) || c.frame < 0) {
             fail("a line starts with a frame number or a time like 2.5s, not '" + std::string(when) + "'");
             continue;
+        } else if (c.frame < lastFrame) {
+            fail("frame " + std::to_string(c.frame) + " comes before frame " + std::to_string(lastFrame) +
+                 " of an earlier line");
+            continue;
+        } else {
+            lastFrame = c.frame;
         }
         const std::string_view cmd = t.Next();
         bool ok = true;
@@ -91,10 +112,14 @@ InputScript InputScript::Parse(std::string_view text) {
             c.kind = cmd == "press"  ? ScriptCommand::Kind::Press
                      : cmd == "move" ? ScriptCommand::Kind::Move
                                      : ScriptCommand::Kind::Release;
-            ok = t.Point(c.point) && t.OptionalInt(c.finger);
+            ok = t.Point(c.point) && t.OptionalInt(c.finger, 0, MaxFinger);
         } else if (cmd == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
-            ok = t.Point(c.point) && t.Point(c.to) && t.OptionalInt(c.frames) && c.frames >= 1;
+            ok = t.Point(c.point) && t.Point(c.to);
+            if (ok && !t.OptionalInt(c.frames, 1, MaxDragFrames)) {
+                fail("a drag takes 1 to " + std::to_string(MaxDragFrames) + " frames");
+                continue;
+            }
             // "drag world x1 y1 x2 y2": one "world" covers both ends.
             c.to.world = c.to.world || c.point.world;
         } else if (cmd == "key") {
@@ -102,13 +127,14 @@ InputScript InputScript::Parse(std::string_view text) {
             c.text = std::string(t.Next());
             ok = !c.text.empty();
         } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
-            c.kind = cmd == "pause" ? ScriptCommand::Kind::Pause
+            c.kind = cmd == "pause"    ? ScriptCommand::Kind::Pause
                      : cmd == "resume" ? ScriptCommand::Kind::Resume
                                        : ScriptCommand::Kind::Quit;
         } else if (cmd == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             c.text = std::string(t.Next());
-            ok = !c.text.empty() && c.text.find('/') == std::string::npos && c.text.find("..") == std::string::npos;
+            ok = !c.text.empty() && c.text.find('/') == std::string::npos &&
+                 c.text.find("..") == std::string::npos;
         } else {
             fail("unknown command '" + std::string(cmd) + "'");
             continue;
@@ -123,13 +149,15 @@ InputScript InputScript::Parse(std::string_view text) {
 }
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
-    auto text = ReadFile(file);
+    auto text = ReadFile(file, MaxFileBytes);
     if (!text) {
-        LogError("Script", "cannot read the input script '" + file.string() + "'");
+        LogError("Script", "cannot read the input script '" + file.string() +
+                               "' (missing, unreadable or over " + std::to_string(MaxFileBytes) + " bytes)");
         return std::nullopt;
     }
     InputScript script = Parse(*text);
-    for (auto& e : script.errors) LogWarning("Script", file.string() + " " + e);
+    for (auto& e : script.errors)
+        LogWarning("Script", file.string() + " " + e);
     return script;
 }
 

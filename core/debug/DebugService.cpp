@@ -97,7 +97,12 @@ void DebugService::WriteToStandardError(std::string_view line) {
 }
 
 void DebugService::LogEngineLine(engine::LogLevel level, std::string_view tag, std::string_view message) {
-    const std::string line = GetMessageWithTag(tag, message);
+    // The level leads the line as the engine's own log writes it, so a warning still reads as one once the
+    // service holds the log.
+    std::string line;
+    if (level == engine::LogLevel::Warning) line = "[warning] ";
+    if (level == engine::LogLevel::Error) line = "[error] ";
+    line += GetMessageWithTag(tag, message);
     Log(std::string_view(line));
     // Release builds keep engine warnings and errors on the platform log: they are how a broken install is
     // diagnosed, and the debug panel is not there to show them.

@@ -5,8 +5,19 @@
 namespace core {
 
 ScreenOrientation IOSIgnoreMuteButton::GetDeviceOrientation(const engine::DeviceServices& device) {
-    return device.Orientation() == engine::ScreenOrientation::Portrait ? ScreenOrientation::Portrait
-                                                                       : ScreenOrientation::LandscapeLeft;
+    // The display's natural landscape has the top to the left, as LandscapeLeft does; flipped is the other
+    // way.
+    switch (device.Orientation()) {
+    case engine::ScreenOrientation::Portrait:
+        return ScreenOrientation::Portrait;
+    case engine::ScreenOrientation::PortraitFlipped:
+        return ScreenOrientation::PortraitUpsideDown;
+    case engine::ScreenOrientation::LandscapeFlipped:
+        return ScreenOrientation::LandscapeRight;
+    case engine::ScreenOrientation::Landscape:
+        break;
+    }
+    return ScreenOrientation::LandscapeLeft;
 }
 
 } // namespace core

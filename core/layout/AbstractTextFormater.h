@@ -4,12 +4,14 @@
 #include "engine/Event.h"
 #include "engine/Task.h"
 
+#include <string>
+
 namespace core {
 
 // Lays labels out from their measured sizes, so a layout follows its texts into every language. It rebuilds
 // when it starts, when asked and after every language change while enabled; each time at the end of the
 // frame, once the labels hold their new texts, and raises OnRebuild afterwards. Requests within one frame
-// make one rebuild.
+// make one rebuild. Enabled again after a language change it missed, it catches up.
 class AbstractTextFormater : public engine::Component {
 public:
     // Without a localization source it rebuilds only on start and when asked.
@@ -32,7 +34,10 @@ private:
 
     ILocalizationController* _localizationController;
     engine::Subscription _languageChange;
+    std::string _laidOutLanguage;
     bool _rebuildPending = false;
+    bool _missedRebuild = false;
+    bool _started = false;
 };
 
 } // namespace core

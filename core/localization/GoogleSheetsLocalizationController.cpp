@@ -19,7 +19,8 @@ GoogleSheetsLocalizationController::GoogleSheetsLocalizationController(Dependenc
       _rawLanguageDefinition(dependencies.locale),
       _appLanguageDefinition(dependencies.locale, LocalizationLanguagesSettings::Load(dependencies.resources),
                              dependencies.platform),
-      _savedLanguageCode(dependencies.prefs, std::string(SavedLanguageCodeKey), _appLanguageDefinition.GetLanguageCode()),
+      _savedLanguageCode(dependencies.prefs, std::string(SavedLanguageCodeKey),
+                         _appLanguageDefinition.GetLanguageCode()),
       _savedLanguageIsManual(dependencies.prefs, std::string(SavedLanguageIsManualKey), false) {
     const std::string startCode = _appLanguageDefinition.AutoDetectLanguage()
                                       ? _appLanguageDefinition.GetLanguageCode()
@@ -38,8 +39,7 @@ std::string GoogleSheetsLocalizationController::CurrentRawLanguageCode() const {
 }
 
 bool GoogleSheetsLocalizationController::IsArabic() const {
-    const std::string& code = _currentLanguage.LanguageCode();
-    return code == "ar" || code == "fa-ir";
+    return LocalizationUtils::IsRightToLeft(_currentLanguage.LanguageCode());
 }
 
 void GoogleSheetsLocalizationController::LocalizationChange(std::string_view languageCode, bool isManual) {
@@ -72,14 +72,8 @@ LocalizationLanguage GoogleSheetsLocalizationController::LoadTable(const std::st
 }
 
 std::string GoogleSheetsLocalizationController::GetText(std::string_view key) const {
-    const std::string* text = _currentLanguage.FindText(key);
-    if (!text) engine::LogError(Tag, "Missing text with key: " + std::string(key));
-    if (!text || text->empty()) {
-        engine::LogError(Tag, "Empty localized text with key: " + std::string(key) +
-                                  ", languageCode: " + _currentLanguage.LanguageCode());
-        return {};
-    }
-    return *text;
+    return LocalizationUtils::TextOrLogged(_currentLanguage.FindText(key), key,
+                                           _currentLanguage.LanguageCode());
 }
 
 std::optional<std::string>

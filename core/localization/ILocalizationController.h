@@ -24,7 +24,7 @@ public:
     virtual std::string CurrentRawLanguageCode() const = 0;
     // The loaded table's own "LanguageCode".
     virtual std::string CurrentLanguageCode() const = 0;
-    // Right-to-left shaping and alignment: the current code is "ar" or "fa-ir".
+    // Right-to-left shaping and alignment: the current code is "ar", "fa-ir" or "he".
     virtual bool IsArabic() const = 0;
     // The device's language mapped into the app's supported languages, else DefaultLanguageCode().
     virtual std::string GetLanguageCode() const = 0;

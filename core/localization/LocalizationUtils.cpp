@@ -1,5 +1,7 @@
 #include "core/localization/LocalizationUtils.h"
 
+#include "engine/Log.h"
+
 namespace core {
 
 std::string LocalizationUtils::GetLanguageFileResourcesPath(std::string_view code) {
@@ -25,6 +27,24 @@ std::string LocalizationUtils::ToLowerInvariant(std::string_view text) {
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
+}
+
+bool LocalizationUtils::IsRightToLeft(std::string_view code) {
+    const std::string lower = ToLowerInvariant(code);
+    // Hebrew reads right to left as well, though its script is not Arabic.
+    return lower == "ar" || lower == "fa-ir" || lower == "he";
+}
+
+std::string LocalizationUtils::TextOrLogged(const std::string* text, std::string_view key,
+                                            std::string_view languageCode) {
+    constexpr std::string_view Tag = "LOCALIZATION";
+    if (!text) engine::LogError(Tag, "Missing text with key: " + std::string(key));
+    if (!text || text->empty()) {
+        engine::LogError(Tag, "Empty localized text with key: " + std::string(key) +
+                                  ", languageCode: " + std::string(languageCode));
+        return {};
+    }
+    return *text;
 }
 
 } // namespace core

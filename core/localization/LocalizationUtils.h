@@ -25,6 +25,11 @@ struct LocalizationUtils {
 
     // ASCII lower case: codes are compared without the current culture.
     static std::string ToLowerInvariant(std::string_view text);
+    // Labels lay such a language out right to left: "ar", "fa-ir", "he", in any letter case.
+    static bool IsRightToLeft(std::string_view code);
+    // The text found for a key; for none, or an empty one, empty text and the lines that say so.
+    static std::string TextOrLogged(const std::string* text, std::string_view key,
+                                    std::string_view languageCode);
 };
 
 } // namespace core

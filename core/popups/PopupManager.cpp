@@ -193,7 +193,11 @@ void PopupManager::ComleteClosePopup() {
     BeginStep();
     next->Show(next->GetPopupData(), engine::Guarded<void()>(_stackLife.Token(), [this] { EndStep(); }));
     OnPopupShow.Raise(next->GetPopupData().PopupId);
-    if (next->Settings().GetPopupType() != PopupType::window) _popupCamera->HideDummy(true);
+    // A window coming back dims the scene again: a full-screen popup above it may have taken the backdrop.
+    if (next->Settings().GetPopupType() == PopupType::window)
+        _popupCamera->ShowDummy();
+    else
+        _popupCamera->HideDummy(true);
 }
 
 // ---- removal ----

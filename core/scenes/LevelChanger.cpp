@@ -39,16 +39,22 @@ void LevelChanger::LoadLevel(LevelId level) {
         // Every level has a scene; if one is missing the run must not stay locked in "loading".
         engine::LogError("LevelChanger", "no scene for level " + std::string(LevelName(level)));
         _isLoadingStarted = false;
+        // Nor behind a load screen that nothing will take down.
+        HideLoadscreen();
     }
 }
 
 void LevelChanger::OnLevelLoaded(const engine::Scene&) {
     _isLoadingStarted = false;
+    HideLoadscreen();
+    OnEndLoad.Raise(CurrentLevel());
+}
+
+void LevelChanger::HideLoadscreen() {
     if (auto* screen = _loadscreen.Get(); screen && screen->IsLoadScreenShowed())
         screen->Hide([self = engine::Ref<LevelChanger>(this)] {
             if (self) self->OnLoadScreenHide.Raise();
         });
-    OnEndLoad.Raise(CurrentLevel());
 }
 
 } // namespace core

@@ -38,6 +38,9 @@ protected:
     virtual void LoadLevel(LevelId level);
 
 private:
+    // Takes a shown load screen down; OnLoadScreenHide follows once it is gone.
+    void HideLoadscreen();
+
     engine::World& _world;
     engine::Ref<LoadscreenManager> _loadscreen;
     bool _isLoadingStarted = false;

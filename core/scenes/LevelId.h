@@ -1,4 +1,6 @@
 #pragma once
+#include "core/files/JsonSettings.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -6,23 +8,39 @@
 namespace core {
 
 // One member per scene; a scene's name is the member's name.
-enum class LevelId { Logo = 0, MainMenu = 1, Painting = 2, Rinkle = 3, SelectRight = 4, HiddenObject = 5,
-                     Familiarization = 6, Practice = 7 };
+enum class LevelId {
+    Logo = 0,
+    MainMenu = 1,
+    Painting = 2,
+    Rinkle = 3,
+    SelectRight = 4,
+    HiddenObject = 5,
+    Familiarization = 6,
+    Practice = 7
+};
 
-inline constexpr std::array<LevelId, 8> AllLevelIds{LevelId::Logo,        LevelId::MainMenu,     LevelId::Painting,
-                                                   LevelId::Rinkle,      LevelId::SelectRight,  LevelId::HiddenObject,
-                                                   LevelId::Familiarization, LevelId::Practice};
+inline constexpr std::array<LevelId, 8> AllLevelIds{
+    LevelId::Logo,        LevelId::MainMenu,     LevelId::Painting,        LevelId::Rinkle,
+    LevelId::SelectRight, LevelId::HiddenObject, LevelId::Familiarization, LevelId::Practice};
 
 constexpr std::string_view LevelName(LevelId id) {
     switch (id) {
-    case LevelId::Logo: return "Logo";
-    case LevelId::MainMenu: return "MainMenu";
-    case LevelId::Painting: return "Painting";
-    case LevelId::Rinkle: return "Rinkle";
-    case LevelId::SelectRight: return "SelectRight";
-    case LevelId::HiddenObject: return "HiddenObject";
-    case LevelId::Familiarization: return "Familiarization";
-    case LevelId::Practice: return "Practice";
+    case LevelId::Logo:
+        return "Logo";
+    case LevelId::MainMenu:
+        return "MainMenu";
+    case LevelId::Painting:
+        return "Painting";
+    case LevelId::Rinkle:
+        return "Rinkle";
+    case LevelId::SelectRight:
+        return "SelectRight";
+    case LevelId::HiddenObject:
+        return "HiddenObject";
+    case LevelId::Familiarization:
+        return "Familiarization";
+    case LevelId::Practice:
+        return "Practice";
     }
     return "";
 }
@@ -35,3 +53,13 @@ constexpr std::optional<LevelId> ParseLevelId(std::string_view name) {
 }
 
 } // namespace core
+
+// Member names for the enumeration helpers (EnumUtil::GetValues, JSON), from LevelName.
+template <> struct core::utils::EnumNames<core::LevelId> {
+    static constexpr std::array<EnumMember<core::LevelId>, core::AllLevelIds.size()> Members = [] {
+        std::array<EnumMember<core::LevelId>, core::AllLevelIds.size()> members{};
+        for (std::size_t i = 0; i < members.size(); ++i)
+            members[i] = {core::AllLevelIds[i], core::LevelName(core::AllLevelIds[i])};
+        return members;
+    }();
+};

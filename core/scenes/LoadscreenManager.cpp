@@ -4,7 +4,9 @@
 
 namespace core {
 
-void LoadscreenManager::SetScreen(engine::GameObject* screen) { _screen = engine::Ref<engine::GameObject>(screen); }
+void LoadscreenManager::SetScreen(engine::GameObject* screen) {
+    _screen = engine::Ref<engine::GameObject>(screen);
+}
 
 void LoadscreenManager::SetIsLoadScreenShowed(bool value) {
     _isLoadScreenShowed = value;
@@ -17,13 +19,17 @@ void LoadscreenManager::Start() {
 }
 
 float LoadscreenManager::Show(LevelId levelForLoad, std::function<void()> callback) {
+    // A hide still running belongs to the load before: it would take the screen down under this one.
+    StopTask(_hideTask);
+    _hideTask = {};
     SetIsLoadScreenShowed(true);
     StartTask(ShowRoutine(levelForLoad, std::move(callback)));
     return LoadScreenShowTime;
 }
 
 float LoadscreenManager::Hide(std::function<void()> callback) {
-    StartTask(HideRoutine(std::move(callback)));
+    StopTask(_hideTask);
+    _hideTask = StartTask(HideRoutine(std::move(callback)));
     return LoadScreenHideTime;
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> _screen;
+    engine::TaskHandle _hideTask;
     bool _isLoadScreenShowed = false;
 };
 

@@ -114,8 +114,9 @@ bool SoundManager::PlaySound(const std::string& key, SoundGroup group, const std
     bool started = false;
     if (const SoundItem* item = key.empty() ? nullptr : Find(key))
         started = TakePlayer().Play(*item, group, tag, isLoop, dontDestroyOnLoad, callback);
-    // Callers that wait for the end of a sound must not wait for one that never began.
-    if (!started && callback) callback();
+    // Callers that wait for the end of a sound must not wait for one that never began; the next frame, not
+    // inside this call, so a caller that plays again from its callback cannot recurse without end.
+    if (!started && callback) Invoke(0, std::move(callback), engine::TimeKind::Unscaled);
     return started;
 }
 

@@ -25,6 +25,17 @@ void DeviceServices::SetWindow(SDL_Window* window) {
 
 void DeviceServices::Update() {
     _screen = ReadScreen(_window);
+    const int display = _window ? SDL_GetWindowDisplayIndex(_window) : -1;
+    _displayOrientation = display >= 0 ? SDL_GetDisplayOrientation(display) : SDL_ORIENTATION_UNKNOWN;
+}
+
+ScreenOrientation DeviceServices::Orientation() const {
+    const SDL_DisplayOrientation display = DisplayOrientation();
+    if (ScreenWidth() >= ScreenHeight())
+        return display == SDL_ORIENTATION_LANDSCAPE_FLIPPED ? ScreenOrientation::LandscapeFlipped
+                                                            : ScreenOrientation::Landscape;
+    return display == SDL_ORIENTATION_PORTRAIT_FLIPPED ? ScreenOrientation::PortraitFlipped
+                                                       : ScreenOrientation::Portrait;
 }
 
 ScreenInfo DeviceServices::ReadScreen(SDL_Window* window) {

@@ -13,7 +13,8 @@ namespace engine {
 
 // The platform the game behaves as. The desktop build follows the Android branches unless told otherwise.
 enum class RuntimePlatform { Android, IPhonePlayer, Editor, Linux };
-enum class ScreenOrientation { Portrait, Landscape };
+// Flipped: turned half way round from the display's natural way up (SDL's flipped orientations).
+enum class ScreenOrientation { Portrait, Landscape, PortraitFlipped, LandscapeFlipped };
 
 struct ScreenInfo {
     int width = 1280; // pixels
@@ -47,8 +48,13 @@ public:
     float Dpi() const { return Screen().dpi; }
     ScreenInfo Screen() const { return _screenOverride ? *_screenOverride : _screen; }
     void SetScreenOverride(std::optional<ScreenInfo> screen) { _screenOverride = screen; }
-    ScreenOrientation Orientation() const {
-        return ScreenWidth() >= ScreenHeight() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    // The window's shape says portrait or landscape; the display says which way up.
+    ScreenOrientation Orientation() const;
+    SDL_DisplayOrientation DisplayOrientation() const {
+        return _displayOrientationOverride ? *_displayOrientationOverride : _displayOrientation;
+    }
+    void SetDisplayOrientationOverride(std::optional<SDL_DisplayOrientation> orientation) {
+        _displayOrientationOverride = orientation;
     }
     // The part of the screen free of notches and rounded corners: the whole window on desktop.
     SDL_Rect SafeArea() const;
@@ -78,6 +84,8 @@ private:
     ScreenInfo _screen;
     std::optional<ScreenInfo> _screenOverride;
     std::optional<SDL_Rect> _safeAreaOverride;
+    SDL_DisplayOrientation _displayOrientation = SDL_ORIENTATION_UNKNOWN;
+    std::optional<SDL_DisplayOrientation> _displayOrientationOverride;
     std::string _appId;
     std::string _appVersion;
     RuntimePlatform _platform = RuntimePlatform::Android;

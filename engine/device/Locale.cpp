@@ -63,6 +63,9 @@ Locale::Sources Locale::SystemSources() {
         if (!value || !*value) return std::nullopt;
         return std::string(value);
     };
+#if defined(__linux__) && !defined(__ANDROID__)
+    sources.environmentFirst = true;
+#endif
     return sources;
 }
 
@@ -75,18 +78,33 @@ LocaleInfo Locale::Current() {
 }
 
 LocaleInfo Locale::Detect() const {
+    if (_sources.environmentFirst)
+        if (auto found = FromEnvironment()) return *found;
     if (_sources.preferred) {
         const std::vector<LocaleInfo> preferred = _sources.preferred();
         if (!preferred.empty()) return preferred.front();
     }
-    if (_sources.environment) {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const auto value = _sources.environment(variable);
-            if (!value) continue;
-            if (auto parsed = Parse(*value)) return *parsed;
+    if (!_sources.environmentFirst)
+        if (auto found = FromEnvironment()) return *found;
+    return {"en", ""};
+}
+
+std::optional<LocaleInfo> Locale::FromEnvironment() const {
+    if (!_sources.environment) return std::nullopt;
+    if (const auto list = _sources.environment("LANGUAGE")) {
+        std::string_view rest = *list;
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            if (auto parsed = Parse(rest.substr(0, colon))) return parsed;
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         }
     }
-    return {"en", ""};
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const auto value = _sources.environment(variable);
+        if (!value) continue;
+        if (auto parsed = Parse(*value)) return parsed;
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

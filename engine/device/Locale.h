@@ -16,13 +16,16 @@ struct LocaleInfo {
     bool operator==(const LocaleInfo&) const = default;
 };
 
-// The device's language and region: the first of SDL's preferred locales, else the environment
-// (LC_ALL, then LC_MESSAGES, then LANG, as POSIX orders them), else English. "C" and "POSIX" mean English.
+// The device's language and region: the first of SDL's preferred locales, else the environment, else
+// English. On a Linux desktop the environment comes first, in the order its programs read it: the first
+// readable entry of LANGUAGE's list, then LC_ALL, then LC_MESSAGES, then LANG (SDL's own list reads only
+// LANGUAGE and LANG, so LC_ALL would lose). "C" and "POSIX" mean English.
 class Locale {
 public:
     struct Sources {
         std::function<std::vector<LocaleInfo>()> preferred;                      // SDL's list
         std::function<std::optional<std::string>(const char* name)> environment; // getenv
+        bool environmentFirst = false;
     };
     static Sources SystemSources();
 
@@ -44,6 +47,7 @@ public:
 
 private:
     LocaleInfo Detect() const;
+    std::optional<LocaleInfo> FromEnvironment() const;
 
     Sources _sources;
     std::optional<LocaleInfo> _override;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -91,7 +92,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) LogFailure("cannot open", path, errno);
@@ -99,10 +100,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     }
     std::string content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        content.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (content.size() > maxBytes) {
+            LogError(Tag,
+                     "refused " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes");
+            ::close(fd);
+            return std::nullopt;
+        }
+        // One byte past the limit is enough to tell a file that is too large.
+        const std::size_t left = maxBytes - content.size();
+        const std::size_t room = left >= sizeof buffer ? sizeof buffer : left + 1;
+        const ssize_t got = ::read(fd, buffer, room);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;

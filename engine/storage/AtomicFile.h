@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,9 @@ namespace engine {
 // line, when any step fails; the target is then untouched and no temporary file is left behind.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
-// The whole content of a file, byte for byte. Empty when the file is absent (quietly) or cannot be read
-// (with a log line).
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The whole content of a file, byte for byte. Empty when the file is absent (quietly), cannot be read or
+// holds more than `maxBytes` (with a log line; a device or pipe that never ends stops there too).
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -112,6 +113,7 @@ void PreferenceStore::Open() {
 PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& reason) {
     std::error_code ec;
     if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
+    RepairCompanionModes();
 
     int rc = sqlite3_open_v2(_path.c_str(), &_db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -205,6 +207,25 @@ PreferenceStore::OpenResult PreferenceStore::Load(std::string& reason) {
     if (skipped > 0)
         LogWarning(Tag, "skipped " + std::to_string(skipped) + " unreadable values in " + _path.string());
     return OpenResult::Ok;
+}
+
+// A run on a read-only database makes its log files with the database's mode and cannot remove them, so
+// they stay read-only once the database is writable again, and every later write would fail. They take the
+// database's mode again.
+void PreferenceStore::RepairCompanionModes() {
+    if (::access(_path.c_str(), W_OK) != 0) return;
+    std::error_code ec;
+    const auto mode = std::filesystem::status(_path, ec).permissions();
+    if (ec) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path companion = WithSuffix(_path, suffix);
+        if (!std::filesystem::exists(companion, ec) || ::access(companion.c_str(), W_OK) == 0) continue;
+        std::filesystem::permissions(companion, mode, ec);
+        if (ec)
+            LogWarning(Tag, "cannot make " + companion.string() + " writable again: " + ec.message());
+        else
+            LogInfo(Tag, "made " + companion.string() + " writable again");
+    }
 }
 
 bool PreferenceStore::MoveDamagedAside(const std::string& reason) {

@@ -57,6 +57,7 @@ private:
     OpenResult TryOpen(std::string& reason);
     OpenResult Load(std::string& reason);
     bool MoveDamagedAside(const std::string& reason);
+    void RepairCompanionModes();
     void Close();
     void Set(std::string_view key, Value value);
     void MarkChanged(std::string_view key);

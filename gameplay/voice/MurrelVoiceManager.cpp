@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace gameplay {
@@ -111,13 +112,24 @@ bool MurrelVoiceManager::Start(MurrelVoice phrase, Callbacks& done) {
     _startingGeneration = generation;
     _endedWhileStarting = false;
     engine::Ref<MurrelVoiceManager> self(this);
-    const bool started = _soundManager.PlayVoice(phrase.Key, phrase.Tag, [self, generation] {
-        if (MurrelVoiceManager* manager = self.Get()) manager->OnClipEnd(generation);
+    // A phrase that cannot start hands its callback to the sound service's own one, which comes on the next
+    // frame: a caller that asks again from its callback then cannot recurse.
+    auto notStarted = std::make_shared<std::function<void()>>();
+    const bool started = _soundManager.PlayVoice(phrase.Key, phrase.Tag, [self, generation, notStarted] {
+        MurrelVoiceManager* manager = self.Get();
+        if (!manager) return;
+        if (*notStarted)
+            std::exchange(*notStarted, nullptr)();
+        else
+            manager->OnClipEnd(generation);
     });
     _startingGeneration = 0;
     if (started && !_endedWhileStarting) return true;
     _isVoicePlaying = false;
-    if (_currentCallback) done.push_back(std::exchange(_currentCallback, nullptr));
+    if (!started)
+        *notStarted = std::exchange(_currentCallback, nullptr);
+    else if (_currentCallback)
+        done.push_back(std::exchange(_currentCallback, nullptr));
     return false;
 }
 

@@ -34,6 +34,15 @@ std::string Dump(const nlohmann::ordered_json& line) {
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+bool EndsWithNewlineOrEmpty(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return true;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return !in || last == '\n';
+}
+
 } // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
@@ -117,7 +126,11 @@ void AnalyticsSdk::SetUserProperty(std::string_view name, std::string_view value
 
 void AnalyticsSdk::AppendLine(const std::string& line) {
     std::lock_guard lock(_fileMutex);
+    // A run that died mid-line left a line without its end: this run's lines start on a fresh one.
+    const bool startFresh = !_tailChecked && !EndsWithNewlineOrEmpty(_logFile);
+    _tailChecked = true;
     std::ofstream file(_logFile, std::ios::app | std::ios::binary);
+    if (file && startFresh) file << '\n';
     if (file) file << line << '\n';
     if (file) {
         file.close();

@@ -78,6 +78,7 @@ private:
     DependencyCheck _check;
     std::mutex _fileMutex;
     bool _warnedUnwritable = false; // guarded by _fileMutex
+    bool _tailChecked = false;      // guarded by _fileMutex
     std::vector<std::thread> _workers;
     std::optional<std::shared_future<DependencyStatus>> _lastCheck;
 };

@@ -20,11 +20,22 @@ TEST(AppOptions, ReadsEveryFlag) {
 
 TEST(AppOptions, RejectsBadValuesWithAReason) {
     const std::vector<std::vector<std::string>> bad{
-        {"--frames", "0"},      {"--frames", "12x"},   {"--frames"},          {"--time-scale", "-1"},
-        {"--time-scale", "fast"}, {"--size", "1280"},  {"--size", "10x10"},   {"--wat"},
+        {"--frames", "0"},
+        {"--frames", "12x"},
+        {"--frames"},
+        {"--time-scale", "-1"},
+        {"--time-scale", "fast"},
+        {"--size", "1280"},
+        {"--size", "10x10"},
+        {"--wat"},
+        {"--time-scale", "nan"},
+        {"--time-scale", "-nan"},
+        {"--time-scale", "inf"},
+        {"--time-scale", "infinity"},
+        {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         auto r = ParseArgs(args);
-        EXPECT_FALSE(r.errors.empty()) << args[0];
+        EXPECT_FALSE(r.errors.empty()) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }
 }

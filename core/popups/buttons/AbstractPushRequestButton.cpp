@@ -2,7 +2,9 @@
 
 #include "core/analytics/BaseEventsSender.h"
 #include "core/popups/PopupManager.h"
+#include "core/popups/PopupPushRequest.h"
 #include "engine/Container.h"
+#include "engine/GameObject.h"
 
 namespace core {
 
@@ -14,6 +16,10 @@ void AbstractPushRequestButton::Inject(engine::Container& container) {
 
 void AbstractPushRequestButton::ButtonAction() {
     if (_popupManager) _popupManager->ClosePopup();
+}
+
+PopupPushRequest* AbstractPushRequestButton::EnclosingRequest() const {
+    return Owner().GetComponentInParent<PopupPushRequest>();
 }
 
 void AbstractPushRequestButton::LogPushAction(CrPushRateEventsGroup::ActionType action) {

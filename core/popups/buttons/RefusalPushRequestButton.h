@@ -3,11 +3,11 @@
 
 namespace core {
 
-// Refuses: reports Refuse, closes.
+// Refuses: reports Refuse, closes. A push popup reports the refusal itself when it goes without an answer.
 class RefusalPushRequestButton : public AbstractPushRequestButton {
 protected:
     void ButtonAction() override {
-        LogPushAction(CrPushRateEventsGroup::ActionType::Refuse);
+        if (!EnclosingRequest()) LogPushAction(CrPushRateEventsGroup::ActionType::Refuse);
         AbstractPushRequestButton::ButtonAction();
     }
 };

@@ -1,5 +1,6 @@
 #include "core/popups/buttons/SubmitPushRequestButton.h"
 
+#include "core/popups/PopupPushRequest.h"
 #include "engine/Container.h"
 
 namespace core {
@@ -9,10 +10,19 @@ void SubmitPushRequestButton::Inject(engine::Container& container) {
     _pushController = container.TryResolve<IPushRequestConfirm>();
 }
 
+void SubmitPushRequestButton::Start() {
+    if (!EnclosingRequest()) LogPushAction(CrPushRateEventsGroup::ActionType::Open);
+}
+
 void SubmitPushRequestButton::ButtonAction() {
-    LogPushAction(CrPushRateEventsGroup::ActionType::Agree);
+    // A push popup closed without its own confirmation would report a refusal after this agreement.
+    PopupPushRequest* popup = EnclosingRequest();
+    if (!popup) LogPushAction(CrPushRateEventsGroup::ActionType::Agree);
     if (_pushController) _pushController->PushRequestConfirm();
-    AbstractPushRequestButton::ButtonAction();
+    if (popup)
+        popup->Confirm();
+    else
+        AbstractPushRequestButton::ButtonAction();
 }
 
 } // namespace core

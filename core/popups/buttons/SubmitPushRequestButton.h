@@ -10,7 +10,7 @@ public:
     void Inject(engine::Container& container) override;
 
 protected:
-    void Start() override { LogPushAction(CrPushRateEventsGroup::ActionType::Open); }
+    void Start() override;
     void ButtonAction() override;
 
 private:

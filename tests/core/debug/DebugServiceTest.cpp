@@ -120,16 +120,19 @@ TEST(DebugServiceEngineLog, EngineLinesAreTaggedAndTheOldSinkComesBackOnDispose)
         r.service.CaptureEngineLog();
         engine::LogInfo("Resources", "loaded Configs/Version");
         engine::LogWarning("Resources", "missing Sounds/x");
-        EXPECT_EQ(r.raw, (Lines{"RESOURCES: loaded Configs/Version", "RESOURCES: missing Sounds/x"}));
+        engine::LogError("Sound", "no mixer");
+        // Warnings and errors keep their level in front, as before the service took the engine log.
+        EXPECT_EQ(r.raw, (Lines{"RESOURCES: loaded Configs/Version", "[warning] RESOURCES: missing Sounds/x",
+                                "[error] SOUND: no mixer"}));
         // A release build still shows engine warnings on the platform log; info stays off it.
-        EXPECT_EQ(r.platform, Lines{"RESOURCES: missing Sounds/x"});
+        EXPECT_EQ(r.platform, (Lines{"[warning] RESOURCES: missing Sounds/x", "[error] SOUND: no mixer"}));
         EXPECT_TRUE(r.log.empty());
         EXPECT_TRUE(before.Lines().empty());
 
         r.service.Dispose();
         EXPECT_FALSE(r.service.IsCapturingEngineLog());
         engine::LogInfo("Engine", "after dispose");
-        EXPECT_EQ(r.raw.size(), 2u);
+        EXPECT_EQ(r.raw.size(), 3u);
     }
     EXPECT_EQ(before.Lines(), Lines{"Engine: after dispose"});
     // Destroying a service that still captures also gives the sink back.
@@ -154,7 +157,7 @@ TEST(DebugServiceEngineLog, LinesFromAnotherThreadAreRaisedOnTheMainThread) {
     EXPECT_TRUE(r.raw.empty()) << "raised before the main thread drained it";
 
     world.Step(1.0 / 60.0);
-    EXPECT_EQ(r.raw, Lines{"REACHABILITY: probe failed"});
+    EXPECT_EQ(r.raw, Lines{"[warning] REACHABILITY: probe failed"});
     EXPECT_EQ(raisedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
 
     // A line still queued when the service lets go of the engine log is dropped, not raised on a dead sink.

@@ -1,6 +1,7 @@
 #include "core/device/DeviceInfo.h"
 #include "DeviceRig.h"
 #include "core/device/IOSNativeReview.h"
+#include "core/device/SafeAreaUtils.h"
 #include "core/install/DeviceInfoInstaller.h"
 #include "core/install/IOSNativeReviewInstaller.h"
 #include "engine/Container.h"
@@ -198,6 +199,24 @@ TEST_F(DeviceRig, TheEngineOrientationIsPolledAndAWindowTurnedUprightIsRaisedOnc
     // The whole window is safe on the desktop: the rects follow the new size.
     EXPECT_EQ(turned.safeAreaChanges, 2);
     EXPECT_TRUE(Tick().turns.empty());
+}
+
+TEST_F(DeviceRig, AScreenTurnedTheOtherWayReadsAsFlippedAndTheSafeAreaProtectsTheOtherSide) {
+    Screen(2000, 1000);
+    Safe(100, 0, 1800, 1000);
+    device.SetDisplayOrientationOverride(SDL_ORIENTATION_LANDSCAPE_FLIPPED);
+    Make(true);
+    EXPECT_EQ(DeviceInfo::ScreenOrientation(), ScreenOrientation::LandscapeRight);
+    const engine::Rect flipped = core::SafeAreaUtils::GetSafeAreaZoneScaled({100, 0, 1800, 1000}, 2000);
+    device.SetDisplayOrientationOverride(SDL_ORIENTATION_LANDSCAPE);
+    auto turned = Tick();
+    EXPECT_EQ(turned.turns, std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft});
+    const engine::Rect natural = core::SafeAreaUtils::GetSafeAreaZoneScaled({100, 0, 1800, 1000}, 2000);
+    EXPECT_LT(flipped.x, natural.x) << "the left inset is trimmed when the notch side is the right";
+
+    Screen(1000, 2000);
+    device.SetDisplayOrientationOverride(SDL_ORIENTATION_PORTRAIT_FLIPPED);
+    EXPECT_EQ(Tick().turns, std::vector<ScreenOrientation>{ScreenOrientation::PortraitUpsideDown});
 }
 
 TEST_F(DeviceRig, TheInstallerBindsOneDeviceInfoThatTheContainerTicks) {

@@ -170,17 +170,35 @@ TEST_F(LayoutRig, FormatersRebuildAtTheEndOfTheFrameTheyStartAndAfterEachLanguag
     Frames(2);
     EXPECT_EQ(rebuilds, 2);
 
-    // Disabled, it does not listen.
+    // Disabled, it does not listen; enabled again, it lays out the texts the change left it.
     formater.SetEnabled(false);
     texts.Switch("de");
     Frames(1);
     EXPECT_EQ(rebuilds, 2);
     EXPECT_GT(std::abs(touching()), 1e-3f);
     formater.SetEnabled(true);
-    texts.Switch("en");
     Frames(1);
     EXPECT_EQ(rebuilds, 3);
     EXPECT_NEAR(touching(), 0, 1e-4f);
+    texts.Switch("en");
+    Frames(1);
+    EXPECT_EQ(rebuilds, 4);
+    EXPECT_NEAR(touching(), 0, 1e-4f);
+
+    // Off and on again with nothing changed meanwhile: nothing to do.
+    formater.SetEnabled(false);
+    formater.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(rebuilds, 4);
+
+    // A rebuild asked for and then cut off by disabling still comes once it is back.
+    formater.StartRebuild();
+    formater.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(rebuilds, 4);
+    formater.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(rebuilds, 5);
 }
 
 TEST_F(LayoutRig, TransformCenteringSpreadsObjectsOverTheSpanOrByTheOffset) {

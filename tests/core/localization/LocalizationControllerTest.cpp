@@ -5,8 +5,8 @@
 #include "engine/device/Locale.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -172,11 +172,13 @@ TEST_F(Localization, EveryChangeIsAnnouncedAndReportedOnceInjected) {
     EXPECT_EQ(reported, (std::vector<std::string>{"de", "fr", "fr", "de"}));
 }
 
-TEST_F(Localization, RightToLeftOnlyForArabicScriptTables) {
+TEST_F(Localization, RightToLeftForTheRightToLeftLanguagesOnly) {
     WriteStandardApp(false);
+    WriteSettings("en", false, {"en", "de", "fr", "ru", "ar", "fa-ir", "he"});
+    WriteTable("he", "שלום");
     auto controller = Make();
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"ar", true}, {"fa-ir", true}, {"ru", false}, {"en", false}};
+        {"ar", true}, {"fa-ir", true}, {"he", true}, {"ru", false}, {"en", false}};
     for (const auto& [code, rtl] : cases) {
         controller->LocalizationChange(code, true);
         EXPECT_EQ(controller->IsArabic(), rtl) << code;

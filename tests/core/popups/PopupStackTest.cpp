@@ -120,6 +120,24 @@ TEST_F(PopupStackFixture, OnlyWindowsDimTheSceneAndTheBackdropFollowsTheStack) {
     EXPECT_EQ(manager->LastPopupId(), PopupId::Settings);
 }
 
+TEST_F(PopupStackFixture, AWindowThatComesBackFromUnderAFullScreenPopupDimsTheSceneAgain) {
+    manager->ShowPopup(PopupId::ExamplePopup);
+    Settle();
+    manager->ShowPopup(PopupId::Settings);
+    Settle();
+    manager->ShowPopup(PopupId::ExamplePopup);
+    Settle();
+    manager->ClosePopup();
+    Settle();
+    EXPECT_NEAR(DummyAlpha(), 0.0f, 1e-4) << "the full-screen popup is on top";
+    manager->ClosePopup();
+    Settle();
+    ASSERT_EQ(manager->StackSize(), 1);
+    EXPECT_EQ(manager->LastPopupId(), PopupId::ExamplePopup);
+    EXPECT_NEAR(DummyAlpha(), 0.7f, 1e-4);
+    EXPECT_TRUE(Camera().BlockColliderEnabled());
+}
+
 TEST_F(PopupStackFixture, ASceneLoadDropsEveryPopupSilentlyAndTheNextStartsAtTheBottomAgain) {
     int callbacks = 0;
     manager->ShowPopup(PopupId::ExamplePopup);

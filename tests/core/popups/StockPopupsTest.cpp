@@ -4,10 +4,11 @@
 #include "core/analytics/IAdvertismentController.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/install/CommonPopupInstaller.h"
-#include "core/parental/ParentalControlInstaller.h"
+#include "core/parental/IParentalControl.h"
 #include "core/popups/ConfirmExitPopup.h"
 #include "core/popups/IHomeExitPreparation.h"
 #include "core/popups/IPopupVoice.h"
+#include "core/popups/IPushRequestConfirm.h"
 #include "core/popups/IScrollLengths.h"
 #include "core/popups/PopupListLayout.h"
 #include "core/popups/PopupPushRequest.h"
@@ -19,13 +20,17 @@
 #include "core/popups/StockPopupTemplates.h"
 #include "core/popups/buttons/HomeConfirmExitButton.h"
 #include "core/popups/buttons/PopupOpenParentalButton.h"
+#include "core/popups/buttons/RefusalPushRequestButton.h"
+#include "core/popups/buttons/SubmitPushRequestButton.h"
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 using namespace popuptest;
 using core::PopupId;
@@ -74,6 +79,29 @@ struct NoAdverts final : core::IAdvertismentController {
     void Show(core::AdType, core::AdType, const std::string&) override {}
 };
 
+// A gate that asks: a transition waits for the answer and runs only after a right one.
+struct AskingGate final : core::IParentalControl {
+    engine::Event<bool> result;
+    std::vector<std::function<void()>> waiting;
+    engine::Event<bool>& OnParentalControlResult() override { return result; }
+    std::string Question() const override { return "2 + 3"; }
+    void ControlTransition(std::function<void()> transition, core::ParentalControlShowMode) override {
+        waiting.push_back(std::move(transition));
+    }
+    void Answer(bool right) {
+        auto asked = std::exchange(waiting, {});
+        result.Raise(right);
+        if (right)
+            for (auto& transition : asked)
+                if (transition) transition();
+    }
+};
+
+struct NotingPushController : core::IPushRequestConfirm {
+    int confirms = 0;
+    void PushRequestConfirm() override { ++confirms; }
+};
+
 struct ScrollLengths : core::IScrollLengths {
     float content = -1, visible = -1;
     void SetContentLength(float length) override { content = length; }
@@ -89,6 +117,8 @@ public:
     RecordingAnalytics analytics;
     NoAdverts adverts;
     core::BaseEventsSender sender{analytics, adverts};
+    AskingGate gate;
+    NotingPushController pushController;
     std::unique_ptr<PopupHarness> rig;
 
     void SetUp() override {
@@ -99,7 +129,8 @@ public:
             app.Bind<core::IHomeExitPreparation>().FromInstance(exitPreparation);
             app.Bind<core::IPopupVoice>().FromInstance(voice);
             app.Bind<core::BaseEventsSender>().FromInstance(sender);
-            core::ParentalControlInstaller<>::Install(app);
+            app.Bind<core::IParentalControl>().FromInstance(gate);
+            app.Bind<core::IPushRequestConfirm>().FromInstance(pushController);
         };
         rig = std::make_unique<PopupHarness>(options);
         exitPreparation.events = &rig->events;
@@ -346,11 +377,81 @@ TEST_F(StockPopups, ATapReachesThePopupsButtonAndNeverTheSceneBehindIt) {
     EXPECT_EQ(sceneTaps, 1) << "with the popups gone the scene hears taps again";
 }
 
-TEST_F(StockPopups, AParentalOpenButtonOpensItsPopupThroughTheGate) {
+TEST_F(StockPopups, AParentalOpenButtonOpensItsPopupOnlyAfterTheGatesRightAnswer) {
     engine::GameObject& o = h().world.CreateObject("SettingsButton");
     auto& button = o.AddComponent<core::PopupOpenParentalButton>(PopupId::Settings);
     button.Inject(*h().world.ActiveScene().GetContainer());
     button.SimulateClick();
     h().Settle();
+    EXPECT_FALSE(h().manager->IsAnyPopupsOpened()) << "not before the question is answered";
+    ASSERT_EQ(gate.waiting.size(), 1u);
+    gate.Answer(false);
+    h().Settle();
+    EXPECT_FALSE(h().manager->IsAnyPopupsOpened()) << "a wrong answer opens nothing";
+
+    button.SimulateClick();
+    gate.Answer(true);
+    h().Settle();
     EXPECT_EQ(h().manager->LastPopupId(), PopupId::Settings);
+
+    // An answer that comes after the button has gone opens nothing.
+    h().manager->ClosePopup();
+    h().Settle();
+    button.SimulateClick();
+    o.Destroy();
+    h().Frames(1);
+    gate.Answer(true);
+    h().Settle();
+    EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
+}
+
+TEST_F(StockPopups, PushAnswerButtonsReportEachAnswerOnceInsideThePushPopupAndElsewhere) {
+    struct Road {
+        const char* name;
+        bool submit;
+        PopupId popup;
+        Events reported;
+        int confirms;
+    };
+    const Road roads[] = {
+        {"yes in the push popup",
+         true,
+         PopupId::Push,
+         {"CR_PUSH_RATE:Push-Open", "CR_PUSH_RATE:Push-Agree"},
+         1},
+        {"no in the push popup",
+         false,
+         PopupId::Push,
+         {"CR_PUSH_RATE:Push-Open", "CR_PUSH_RATE:Push-Refuse"},
+         0},
+        {"yes in another window",
+         true,
+         PopupId::ConfirmExit,
+         {"CR_PUSH_RATE:Push-Open", "CR_PUSH_RATE:Push-Agree"},
+         1},
+        {"no in another window", false, PopupId::ConfirmExit, {"CR_PUSH_RATE:Push-Refuse"}, 0},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        analytics.events.clear();
+        pushController.confirms = 0;
+        h().manager->ShowPopup(road.popup);
+        h().Settle();
+        engine::GameObject& o = h().world.CreateObject("Answer", &Part("Window").GetTransform());
+        core::AbstractButton* button = nullptr;
+        if (road.submit)
+            button = &o.AddComponent<core::SubmitPushRequestButton>();
+        else
+            button = &o.AddComponent<core::RefusalPushRequestButton>();
+        button->Inject(*h().world.ActiveScene().GetContainer());
+        h().Frames(1);
+        button->SimulateClick();
+        h().Settle();
+        Events push;
+        for (const auto& event : analytics.events)
+            if (event.starts_with("CR_PUSH_RATE:")) push.push_back(event);
+        EXPECT_EQ(push, road.reported);
+        EXPECT_EQ(pushController.confirms, road.confirms);
+        EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
+    }
 }

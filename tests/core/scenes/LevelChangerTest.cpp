@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,11 @@ struct Harness {
     std::unique_ptr<LevelChanger> changer;
     std::vector<engine::Subscription> subs;
 
-    Harness() {
+    // `without`: a level left without a scene, as a broken build would have it.
+    explicit Harness(std::optional<LevelId> without = std::nullopt) {
         for (LevelId id : AllLevelIds)
-            world.RegisterScene(std::string(LevelName(id)), [](engine::Scene&, engine::Container&) {});
+            if (id != without)
+                world.RegisterScene(std::string(LevelName(id)), [](engine::Scene&, engine::Container&) {});
     }
 
     void Make(bool withLoadscreen) {
@@ -61,8 +65,8 @@ struct Harness {
         subs.push_back(changer->OnLoadScreenShow.Subscribe([=] { note("Show"); }));
         subs.push_back(changer->OnStartLoad.Subscribe(
             [=](LevelId l) { note("Start(" + std::string(LevelName(l)) + ")"); }));
-        subs.push_back(changer->OnEndLoad.Subscribe(
-            [=](LevelId l) { note("End(" + std::string(LevelName(l)) + ")"); }));
+        subs.push_back(
+            changer->OnEndLoad.Subscribe([=](LevelId l) { note("End(" + std::string(LevelName(l)) + ")"); }));
         subs.push_back(changer->OnLoadScreenHide.Subscribe([=] { note("Hide"); }));
         // The run starts in Logo, loaded by the engine, not by the changer.
         world.LoadScene("Logo");
@@ -72,7 +76,16 @@ struct Harness {
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(Frame);
+        for (int i = 0; i < n; ++i)
+            world.Step(Frame);
+    }
+    bool Saw(const std::string& event) const {
+        return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.event == event; });
+    }
+    bool FramesUntilSeen(const std::string& event) {
+        for (int i = 0; i < 60 && !Saw(event); ++i)
+            Frames(1);
+        return Saw(event);
     }
 };
 
@@ -88,9 +101,9 @@ TEST_F(LevelChangerFixture, LoadBehindTheLoadScreenRaisesItsEventsInOrderWithThe
     Frames(20);
     const std::vector<Seen> expected{
         {"Show", f0, LevelId::Logo, LevelId::Logo},
-        {"Start(MainMenu)", f0 + 6, LevelId::Logo, LevelId::Logo},      // 0.1 s of scaled time later
-        {"End(MainMenu)", f0 + 7, LevelId::MainMenu, LevelId::Logo},    // the scene built at the end of f0 + 6
-        {"Hide", f0 + 13, LevelId::MainMenu, LevelId::Logo},            // 0.1 s after the end
+        {"Start(MainMenu)", f0 + 6, LevelId::Logo, LevelId::Logo},   // 0.1 s of scaled time later
+        {"End(MainMenu)", f0 + 7, LevelId::MainMenu, LevelId::Logo}, // the scene built at the end of f0 + 6
+        {"Hide", f0 + 13, LevelId::MainMenu, LevelId::Logo},         // 0.1 s after the end
     };
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(loadscreen->IsLoadScreenShowed());
@@ -117,7 +130,8 @@ TEST_F(LevelChangerFixture, WithoutTheLoadScreenTheLoadStartsAtOnceAndNeverHides
         f.changer->StartLoadLevel(LevelId::Practice, c.withLoadScreen);
         f.Frames(20);
         std::vector<std::string> names;
-        for (auto& s : f.seen) names.push_back(s.event);
+        for (auto& s : f.seen)
+            names.push_back(s.event);
         EXPECT_EQ(names, c.events);
         ASSERT_GE(f.seen.size(), 2u);
         EXPECT_EQ(f.seen[f.seen.size() - 2].frame, f0); // OnStartLoad follows the request at once
@@ -132,7 +146,8 @@ TEST_F(LevelChangerFixture, SecondRequestWhileLoadingIsDroppedEntirely) {
     changer->StartLoadLevel(LevelId::Practice, false);
     Frames(20);
     std::vector<std::string> names;
-    for (auto& s : seen) names.push_back(s.event);
+    for (auto& s : seen)
+        names.push_back(s.event);
     EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(MainMenu)", "End(MainMenu)", "Hide"}));
     EXPECT_EQ(world.ActiveScene().Name(), "MainMenu");
 }
@@ -147,16 +162,65 @@ TEST_F(LevelChangerFixture, ReloadButtonReloadsTheActiveLevelAndPreviousSceneIsT
     reload.SimulateClick();
     Frames(20);
     std::vector<std::string> names;
-    for (auto& s : seen) names.push_back(s.event);
-    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(Familiarization)", "End(Familiarization)", "Hide"}));
+    for (auto& s : seen)
+        names.push_back(s.event);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Show", "Start(Familiarization)", "End(Familiarization)", "Hide"}));
     EXPECT_EQ(changer->PreviousScene(), LevelId::Familiarization);
 }
 
 TEST_F(LevelChangerFixture, LevelButtonLoadsItsLevel) {
     Make(false);
-    auto& b = world.CreateObject("Play").AddComponent<LevelChangerButton>(*changer, LevelId::SelectRight, false);
+    auto& b =
+        world.CreateObject("Play").AddComponent<LevelChangerButton>(*changer, LevelId::SelectRight, false);
     EXPECT_EQ(b.GetLevelId(), LevelId::SelectRight);
     b.SimulateClick();
     Frames(2);
     EXPECT_EQ(changer->CurrentLevel(), LevelId::SelectRight);
+}
+
+TEST_F(LevelChangerFixture, ALoadAskedForWhileTheLastOneHidesItsScreenGetsItsOwnHide) {
+    Make(true);
+    changer->StartLoadLevel(LevelId::MainMenu, true);
+    ASSERT_TRUE(FramesUntilSeen("End(MainMenu)"));
+    // Within the 0.1 s hide of the first load, so the screen is still up when the second is asked for.
+    Frames(2);
+    ASSERT_TRUE(loadscreen->IsLoadScreenShowed());
+    changer->StartLoadLevel(LevelId::Practice, true);
+    std::vector<bool> shownUntilTheEnd;
+    const auto shownWhileLoading = [&] {
+        for (int i = 0; i < 30 && !Saw("End(Practice)"); ++i) {
+            shownUntilTheEnd.push_back(loadscreen->IsLoadScreenShowed());
+            Frames(1);
+        }
+    };
+    shownWhileLoading();
+    EXPECT_EQ(std::count(shownUntilTheEnd.begin(), shownUntilTheEnd.end(), false), 0)
+        << "the screen stays up for the whole second load";
+    Frames(20);
+    std::vector<std::string> names;
+    for (auto& s : seen)
+        names.push_back(s.event);
+    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(MainMenu)", "End(MainMenu)", "Show",
+                                               "Start(Practice)", "End(Practice)", "Hide"}));
+    EXPECT_FALSE(loadscreen->IsLoadScreenShowed());
+    EXPECT_EQ(world.ActiveScene().Name(), "Practice");
+}
+
+TEST(LevelChangerFailure, ALoadThatFailsTakesItsLoadScreenDownAndTheNextLoadRuns) {
+    Harness f(LevelId::Rinkle);
+    f.Make(true);
+    f.changer->StartLoadLevel(LevelId::Rinkle, true);
+    f.Frames(20);
+    std::vector<std::string> names;
+    for (auto& s : f.seen)
+        names.push_back(s.event);
+    EXPECT_EQ(names, (std::vector<std::string>{"Show", "Start(Rinkle)", "Hide"}));
+    EXPECT_FALSE(f.loadscreen->IsLoadScreenShowed());
+    EXPECT_FALSE(f.changer->IsLoadingStarted());
+    f.seen.clear();
+    f.changer->StartLoadLevel(LevelId::MainMenu, true);
+    f.Frames(20);
+    EXPECT_EQ(f.world.ActiveScene().Name(), "MainMenu");
+    EXPECT_FALSE(f.loadscreen->IsLoadScreenShowed());
 }

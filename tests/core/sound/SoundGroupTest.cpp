@@ -1,4 +1,6 @@
 #include "SoundRig.h"
+#include "core/sound/SwitchSoundGroupButton.h"
+#include "engine/GameObject.h"
 
 using namespace core;
 using namespace soundtest;
@@ -98,4 +100,45 @@ TEST_F(SoundGroups, AValueOutsideTheEnumIsOnAndCannotBeSwitched) {
     EXPECT_TRUE(rig.Sounds().GetSoundGroupState(bogus));
     for (SoundGroup g : AllSoundGroups)
         EXPECT_TRUE(rig.Sounds().GetSoundGroupState(g));
+}
+
+TEST_F(SoundGroups, TheSwitchButtonShowsTheFirstGroupsStateAndFlipsEveryListedGroupByItself) {
+    SoundRig rig(folder);
+    SoundManager& sounds = rig.Sounds();
+    sounds.SetSoundGroupState(SoundGroup::Music, false);
+    engine::World& world = rig.World();
+    engine::GameObject& on = world.CreateObject("On");
+    engine::GameObject& onToo = world.CreateObject("OnToo");
+    engine::GameObject& off = world.CreateObject("Off");
+    auto shown = [&] { return std::vector<bool>{on.ActiveSelf(), onToo.ActiveSelf(), off.ActiveSelf()}; };
+
+    auto& button = world.CreateObject("Switch").AddComponent<SwitchSoundGroupButton>(
+        sounds, std::vector<SoundGroup>{SoundGroup::Sfx, SoundGroup::Music},
+        std::vector<engine::GameObject*>{&on, &onToo}, std::vector<engine::GameObject*>{&off});
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false})) << "refreshed when made: sound effects are on";
+
+    button.SimulateClick();
+    EXPECT_FALSE(sounds.GetSoundGroupState(SoundGroup::Sfx));
+    EXPECT_TRUE(sounds.GetSoundGroupState(SoundGroup::Music)) << "each group flips by itself";
+    EXPECT_TRUE(sounds.GetSoundGroupState(SoundGroup::Voice)) << "a group not listed stays";
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    button.SimulateClick();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(sounds.GetSoundGroupState(SoundGroup::Music));
+
+    // With no group listed it shows nothing of its own and a click changes nothing.
+    on.SetActive(false);
+    off.SetActive(true);
+    auto& none = world.CreateObject("None").AddComponent<SwitchSoundGroupButton>(
+        sounds, std::vector<SoundGroup>{}, std::vector<engine::GameObject*>{&on},
+        std::vector<engine::GameObject*>{&off});
+    none.SimulateClick();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(sounds.GetSoundGroupState(SoundGroup::Sfx));
+
+    // An object destroyed meanwhile is passed over.
+    off.Destroy();
+    rig.Frames(1);
+    button.SimulateClick();
+    EXPECT_FALSE(on.ActiveSelf());
 }

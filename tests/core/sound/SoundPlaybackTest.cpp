@@ -53,7 +53,7 @@ TEST_F(SoundPlayback, ASoundThatEndsByItselfRunsItsCallbackOnceAfterItsPlayerIsF
 }
 
 // A caller that waits for the end of a sound (a voice queue) must go on when the sound cannot start.
-TEST_F(SoundPlayback, APlayThatCannotStartReportsItAndRunsItsCallbackAtOnce) {
+TEST_F(SoundPlayback, APlayThatCannotStartReportsItAndRunsItsCallbackOnTheNextFrame) {
     struct Case {
         const char* key;
         bool voice;
@@ -74,13 +74,28 @@ TEST_F(SoundPlayback, APlayThatCannotStartReportsItAndRunsItsCallbackAtOnce) {
         const bool started =
             c.voice ? sounds.PlayVoice(c.key, "t", callback) : sounds.PlaySfx(c.key, "t", callback);
         EXPECT_FALSE(started);
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, 0) << "not inside the call";
         EXPECT_EQ(sounds.PlayersInUse(), 0u);
         EXPECT_FALSE(sounds.IsPlayedTag("t"));
         EXPECT_EQ(log.Contains(std::string("Start sound with null clip: ") + c.key), c.nullClipLine);
+        rig.Frames(1);
+        EXPECT_EQ(calls, 1);
         rig.Frames(3);
         EXPECT_EQ(calls, 1);
     }
+
+    // A caller that tries again from its callback goes round once a frame, never deeper.
+    int depth = 0, deepest = 0, tries = 0;
+    std::function<void()> again = [&] {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (++tries < 1000) sounds.PlaySfx("s_gone", "t", again);
+        --depth;
+    };
+    sounds.PlaySfx("s_gone", "t", again);
+    rig.Frames(5);
+    EXPECT_EQ(tries, 5);
+    EXPECT_EQ(deepest, 1);
     EXPECT_FALSE(sounds.PlayMusic("s_gone"));
     EXPECT_EQ(sounds.PoolSize(), SoundManager::InitialPoolSize);
 }

@@ -1,11 +1,17 @@
+#include "core/ui/AnimatorRandomSpeedModifier.h"
 #include "core/ui/EquationOfLine.h"
 #include "core/ui/Pulse.h"
 #include "core/ui/PulseObject.h"
 #include "core/ui/RotateIconLoad.h"
 #include "core/ui/SkyMoveAnimation.h"
+#include "core/utils/Random.h"
 #include "engine/input/InputFixture.h"
+#include "engine/render/Animator.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -119,4 +125,37 @@ TEST(EquationOfLineTest, GivesYOnTheLineThroughTwoPoints) {
     const core::EquationOfLine line({1, 1}, {3, 5});
     EXPECT_FLOAT_EQ(line.GetY(2), 3);
     EXPECT_FLOAT_EQ(line.GetY(-1), -3); // beyond the points too
+}
+
+TEST_F(SceneBehavioursTest, AnimatorsStartAtARandomSpeedWithinTheirRange) {
+    core::utils::Random::Seed(7);
+    std::vector<float> speeds;
+    for (int i = 0; i < 40; ++i) {
+        engine::GameObject& bird = world.CreateObject("bird");
+        auto& animator = bird.AddComponent<engine::Animator>();
+        bird.AddComponent<core::AnimatorRandomSpeedModifier>(&animator, 0.5f, 2.0f);
+        EXPECT_EQ(animator.Speed(), 1.0f) << "nothing before it starts";
+        speeds.push_back(0);
+        Frames(1);
+        speeds.back() = animator.Speed();
+    }
+    for (float speed : speeds) {
+        EXPECT_GE(speed, 0.5f);
+        EXPECT_LE(speed, 2.0f);
+    }
+    const auto [low, high] = std::minmax_element(speeds.begin(), speeds.end());
+    EXPECT_GT(*high - *low, 0.5f) << "spread over the range, not one value";
+
+    // The default range, and an animator that went first.
+    engine::GameObject& fish = world.CreateObject("fish");
+    auto& animator = fish.AddComponent<engine::Animator>();
+    fish.AddComponent<core::AnimatorRandomSpeedModifier>(&animator);
+    engine::GameObject& lost = world.CreateObject("lost");
+    auto& gone = lost.AddComponent<engine::Animator>();
+    lost.AddComponent<core::AnimatorRandomSpeedModifier>(&gone);
+    gone.Destroy();
+    Frames(2);
+    EXPECT_GE(animator.Speed(), 0.8f);
+    EXPECT_LE(animator.Speed(), 1.2f);
+    core::utils::Random::Reset();
 }

@@ -1,3 +1,4 @@
+#include "core/scenes/LevelId.h"
 #include "core/utils/DefaultUnknownEnumConverter.h"
 #include "core/utils/EnumUtil.h"
 
@@ -34,6 +35,17 @@ using nlohmann::json;
 TEST(EnumUtil, ValuesComeInAscendingNumericOrder) {
     EXPECT_EQ(core::utils::EnumUtil::GetValues<Popup>(),
               (std::vector<Popup>{Popup::ExamplePopup, Popup::Push, Popup::Rate, Popup::Win}));
+}
+
+TEST(EnumUtil, EveryLevelHasItsSceneNameAsItsMemberName) {
+    const std::vector<core::LevelId> levels = core::utils::EnumUtil::GetValues<core::LevelId>();
+    EXPECT_EQ(levels, std::vector<core::LevelId>(core::AllLevelIds.begin(), core::AllLevelIds.end()));
+    for (core::LevelId level : levels) {
+        EXPECT_EQ(core::utils::EnumName(level), core::LevelName(level));
+        EXPECT_EQ(core::utils::ParseEnumName<core::LevelId>(core::LevelName(level)), level);
+    }
+    EXPECT_EQ(json(core::LevelId::HiddenObject), json("HiddenObject"));
+    EXPECT_EQ(json("practice").get<core::LevelId>(), core::LevelId::Practice);
 }
 
 TEST(DefaultUnknownEnumConverter, UnknownNamesAndNumbersReadAsTheDefaultMember) {

@@ -1,6 +1,13 @@
 #include "engine/InputScript.h"
+#include "engine/storage/AtomicFile.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 using engine::InputScript;
 using K = engine::ScriptCommand::Kind;
@@ -37,10 +44,61 @@ TEST(InputScript, ParsesFramesTimesAndEveryCommand) {
 }
 
 TEST(InputScript, ReportsEachBadLineByNumberAndKeepsTheRest) {
-    auto s = InputScript::Parse("soon tap 1 2\n5 tap 1\n6 fly 1 2\n7 screenshot ../escape\n8 drag 0 0 1 1 0\n9 quit\n");
+    auto s = InputScript::Parse(
+        "soon tap 1 2\n5 tap 1\n6 fly 1 2\n7 screenshot ../escape\n8 drag 0 0 1 1 0\n9 quit\n");
     ASSERT_EQ(s.errors.size(), 5u);
     EXPECT_NE(s.errors[0].find("line 1"), std::string::npos);
     EXPECT_NE(s.errors[2].find("unknown command 'fly'"), std::string::npos);
     ASSERT_EQ(s.commands.size(), 1u);
     EXPECT_EQ(s.commands[0].kind, K::Quit);
+}
+
+TEST(InputScript, HostileLinesAreErrorsWithTheirLineNumbers) {
+    const struct {
+        const char* text;
+        const char* expected; // in the one error, after "line 2: "
+    } Cases[] = {
+        {"1 quit\n2 drag 0 0 1 1 3000000000\n", "a drag takes 1 to 36000 frames"},
+        {"1 quit\n2 drag 0 0 1 1 36001\n", "a drag takes 1 to 36000 frames"},
+        {"1 quit\n2 drag 0 0 1 1 -4\n", "a drag takes 1 to 36000 frames"},
+        {"1 quit\nnans tap 1 1\n", "bad time 'nans'"},
+        {"1 quit\ninfs tap 1 1\n", "bad time 'infs'"},
+        {"1 quit\n-0.5s tap 1 1\n", "bad time '-0.5s'"},
+        {"20 quit\n10 tap 1 1\n", "frame 10 comes before frame 20"},
+        {"2.5s quit\n1s tap 1 1\n", "time 1s comes before time 2.5s"},
+        {"1 quit\n2 press 1 1 4294967297\n", "bad arguments for 'press'"},
+    };
+    for (const auto& c : Cases) {
+        const InputScript s = InputScript::Parse(c.text);
+        ASSERT_EQ(s.errors.size(), 1u) << c.text;
+        EXPECT_EQ(s.errors[0].rfind("line 2: ", 0), 0u) << s.errors[0];
+        EXPECT_NE(s.errors[0].find(c.expected), std::string::npos) << s.errors[0];
+        EXPECT_EQ(s.commands.size(), 1u) << c.text;
+    }
+    // Equal times, and frames and seconds mixed, are in order.
+    const InputScript fine =
+        InputScript::Parse("10 tap 1 1\n10 tap 2 2\n0.5s tap 3 3\n11 quit\n0.5s key escape\n");
+    EXPECT_TRUE(fine.errors.empty()) << fine.errors.front();
+    EXPECT_EQ(fine.commands.size(), 5u);
+}
+
+TEST(InputScript, AFileThatNeverEndsOrIsTooLargeIsRefused) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(InputScript::Load("/dev/zero"));
+    EXPECT_TRUE(log.Contains("/dev/zero"));
+    const std::filesystem::path big =
+        std::filesystem::temp_directory_path() / ("input-script-big-" + std::to_string(::getpid()) + ".txt");
+    std::string text;
+    while (text.size() <= InputScript::MaxFileBytes)
+        text += "1 tap 1 1\n";
+    ASSERT_TRUE(engine::WriteFileAtomic(big, text));
+    EXPECT_FALSE(InputScript::Load(big));
+    // Just within the bound it loads.
+    text.resize(InputScript::MaxFileBytes - 100);
+    text.resize(text.rfind('\n') + 1);
+    ASSERT_TRUE(engine::WriteFileAtomic(big, text));
+    const auto loaded = InputScript::Load(big);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->errors.empty());
+    std::filesystem::remove(big);
 }

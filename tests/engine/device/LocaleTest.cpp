@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace {
 using engine::Locale;
@@ -74,6 +76,53 @@ TEST(Locale, DetectsFromSdlThenTheEnvironment) {
     for (const auto& c : Cases) {
         Locale locale(Fake(c.preferred, c.environment));
         EXPECT_EQ(locale.Current(), c.expected) << c.name;
+    }
+}
+
+TEST(Locale, OnALinuxDesktopTheEnvironmentComesFirstInItsOwnOrder) {
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> environment;
+        LocaleInfo expected;
+    } Cases[] = {
+        {"LC_ALL over LANG", {{"LANG", "en_US.UTF-8"}, {"LC_ALL", "fa_IR.UTF-8"}}, {"fa", "IR"}},
+        {"LANGUAGE's list first", {{"LANGUAGE", "de_AT:fr"}, {"LC_ALL", "fa_IR"}}, {"de", "AT"}},
+        {"unreadable LANGUAGE entries skipped", {{"LANGUAGE", "::?:pt_BR"}, {"LANG", "ru_RU"}}, {"pt", "BR"}},
+        {"nothing readable: SDL's list", {{"LANGUAGE", "?"}, {"LANG", "??"}}, {"uk", "UA"}},
+    };
+    for (const auto& c : Cases) {
+        Locale::Sources sources = Fake({{"uk", "UA"}}, c.environment);
+        sources.environmentFirst = true;
+        EXPECT_EQ(Locale(sources).Current(), c.expected) << c.name;
+    }
+}
+
+// The real sources read the real variables.
+TEST(Locale, SystemSourcesFollowTheProcessEnvironment) {
+#if !defined(__linux__) || defined(__ANDROID__)
+    GTEST_SKIP() << "the environment leads only on a Linux desktop";
+#endif
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+        ::unsetenv(name);
+    }
+    ::setenv("LANG", "en_US.UTF-8", 1);
+    ::setenv("LC_ALL", "fa_IR.UTF-8", 1);
+    EXPECT_EQ(Locale().Current(), (LocaleInfo{"fa", "IR"}));
+    ::setenv("LANGUAGE", "he_IL:en", 1);
+    EXPECT_EQ(Locale().Current(), (LocaleInfo{"he", "IL"}));
+    ::unsetenv("LANGUAGE");
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_MESSAGES", "de_DE", 1);
+    EXPECT_EQ(Locale().Current(), (LocaleInfo{"de", "DE"}));
+    for (const auto& [name, value] : saved) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
 }
 

@@ -363,6 +363,24 @@ TEST(ContainerLifecycle, TickInRegistrationOrderWhileStarted) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST(ContainerLifecycle, ACompositionCanBeReadBackByTypeName) {
+    Journal journal;
+    Container c;
+    c.BindInterfacesTo<R<1>>()
+        .FromFactory(MakeRecorded<R<1>>(journal, "late"))
+        .AsSingle()
+        .WithInitializeOrder(5);
+    c.Bind<R<2>>().FromFactory(MakeRecorded<R<2>>(journal, "eager")).AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<R<3>>().FromFactory(MakeRecorded<R<3>>(journal, "early")).AsSingle().NonLazy();
+    c.BindInterfacesTo<R<3>>().FromResolve<R<3>>(); // the same object: its roles once
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(c.EagerServices(), (Names{"ditest::R<2>", "ditest::R<3>"}));
+    EXPECT_TRUE(c.InitializeOrder().empty()) << "nothing before Start";
+    c.Start();
+    EXPECT_EQ(c.InitializeOrder(), (Names{"ditest::R<3>", "ditest::R<1>"}));
+    EXPECT_EQ(c.TickOrder(), (Names{"ditest::R<1>", "ditest::R<3>"}));
+}
+
 TEST(ContainerLifecycle, DisposeInReverseCreationThenDestroyOwned) {
     Journal journal;
     {

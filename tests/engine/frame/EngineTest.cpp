@@ -1,5 +1,5 @@
-#include "engine/Container.h"
 #include "engine/Engine.h"
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/input/UIItem.h"
@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
+
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -83,13 +85,17 @@ TEST_F(EngineFixture, ScriptedTapsReachItemsThroughTheRealInputPath) {
     // The box covers world -1..1, which the default camera draws around the screen's centre.
     Boot("10 tap world 0 0\n20 tap 640 360\n30 tap world 4 4\n40 drag world 0 0 0.1 0 5\n");
     RunAll();
-    EXPECT_EQ(clickFrames, (std::vector<long long>{11, 21, 46})); // the tap at (4, 4) misses; a drag that stays on the item still releases on it
+    EXPECT_EQ(
+        clickFrames,
+        (std::vector<long long>{
+            11, 21, 46})); // the tap at (4, 4) misses; a drag that stays on the item still releases on it
 }
 
 TEST_F(EngineFixture, PauseAndResumeReachComponentsAndFlushPreferences) {
     Boot("10 pause\n11 resume\n");
     engine->Prefs().SetInt("probe", 7);
-    for (int i = 0; i < 12; ++i) engine->RunFrame();
+    for (int i = 0; i < 12; ++i)
+        engine->RunFrame();
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     // Written on pause although the one-second flush was not due yet.
     PreferenceStore reader(data / "prefs.sqlite");
@@ -102,4 +108,24 @@ TEST_F(EngineFixture, ScriptScreenshotsAndSceneShotsAreWrittenAndQuitEndsTheRun)
     EXPECT_EQ(engine->GetWorld().GetTime().frameCount, 60);
     EXPECT_TRUE(fs::exists(shots / "early.png"));
     EXPECT_TRUE(fs::exists(shots / "01-Test.png")); // shot when the run ends before the scene settled
+}
+
+TEST(EngineDataFolder, ASecondEngineOnTheSameDataFolderIsRefusedWithAClearLine) {
+    const fs::path data = TempDir("shared-data");
+    EngineOptions o;
+    o.headless = true;
+    o.dataDir = data;
+    auto first = std::make_unique<Engine>(o);
+    ASSERT_TRUE(first->Start());
+    {
+        testsupport::LogCapture log;
+        Engine second(o);
+        EXPECT_FALSE(second.Start());
+        EXPECT_TRUE(log.Contains("in use by another running copy"));
+    }
+    first.reset();
+    Engine after(o);
+    EXPECT_TRUE(after.Start()) << "the folder is free once the first has gone";
+    after.Stop();
+    fs::remove_all(data);
 }

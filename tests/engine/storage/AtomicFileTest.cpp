@@ -1,7 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>

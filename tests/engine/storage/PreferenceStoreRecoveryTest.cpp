@@ -1,9 +1,9 @@
-#include "support/ForkedChild.h"
 #include "engine/storage/PreferenceStore.h"
+#include "support/ForkedChild.h"
 
-#include "support/TempFolder.h"
 #include "engine/storage/AtomicFile.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <functional>
@@ -185,4 +185,56 @@ TEST(PreferenceStoreRecovery, ValueFlushedByTickSurvivesAKill) {
     EXPECT_EQ(store.GetInt("coins", 0), 42);
     EXPECT_EQ(store.GetFloat("volume", 0.0f), 0.25f);
     EXPECT_EQ(store.GetString("name", ""), "Ada");
+}
+
+namespace {
+
+// The runs of a user whose data folder was read-only for a while, in a child without root's right to
+// write anything (root ignores file modes): 0 when every step held, else the number of the first that did
+// not.
+int ReadOnlySpellThenWritableAgain(const std::filesystem::path& path) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 100;
+    {
+        PreferenceStore store(path);
+        store.SetInt("coins", 1);
+    }
+    if (chmod(path.c_str(), 0444) != 0) return 1;
+    {
+        PreferenceStore readOnly(path);
+        if (readOnly.IsPersistent()) return 2;
+        if (readOnly.GetInt("coins", 0) != 1) return 3;
+    }
+    if (chmod(path.c_str(), 0644) != 0) return 4;
+    {
+        PreferenceStore store(path);
+        if (!store.IsPersistent()) return 5;
+        store.SetInt("coins", 3);
+        store.Flush();
+        if (!store.IsPersistent()) return 8;
+    }
+    PreferenceStore later(path);
+    if (later.GetInt("coins", 0) != 3) return 6;
+    later.SetInt("coins", 4);
+    later.Flush();
+    PreferenceStore last(path);
+    return last.GetInt("coins", 0) == 4 ? 0 : 7;
+}
+
+} // namespace
+
+TEST(PreferenceStoreRecovery, ReadOnlyLogFilesLeftByAReadOnlyRunDoNotStopLaterRunsSaving) {
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    Child child;
+    child.pid = fork();
+    ASSERT_GE(child.pid, 0);
+    if (child.pid == 0) {
+        testsupport::LogCapture quiet;
+        _exit(ReadOnlySpellThenWritableAgain(folder / "prefs.sqlite"));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+    child.pid = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
 }

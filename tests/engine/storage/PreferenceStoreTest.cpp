@@ -1,7 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <bit>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/storage/Resources.h"
 
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

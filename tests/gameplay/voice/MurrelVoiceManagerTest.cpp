@@ -144,13 +144,15 @@ TEST_F(VoiceQueue, AnEndedPhraseStartsTheNextWaitingOneBeforeItsCallbackRuns) {
     EXPECT_TRUE(voices.rig.Sounds().IsPlayed("v_one"));
 }
 
-TEST_F(VoiceQueue, APhraseWithoutAClipEndsAtOnceAndTheQueueMovesOn) {
+TEST_F(VoiceQueue, APhraseWithoutAClipEndsAtOnceAndItsCallbackComesOnTheNextFrame) {
     DirectVoices voices(folder);
     MurrelVoiceManager& voice = voices.voice;
     for (const char* key : {"v_noClip", "v_notInTheCatalogue", ""}) {
         voice.PlayVoice(key, "", calls.Note(key));
-        EXPECT_EQ(calls.Take(), Names{key});
         EXPECT_FALSE(voice.IsVoicePlaying()) << key;
+        EXPECT_TRUE(calls.seen.empty()) << key << ": not inside the call";
+        voices.rig.Frames(1);
+        EXPECT_EQ(calls.Take(), Names{key});
     }
 
     // Missing phrases waiting behind a playing one are passed over when it ends, in order.
@@ -158,7 +160,7 @@ TEST_F(VoiceQueue, APhraseWithoutAClipEndsAtOnceAndTheQueueMovesOn) {
     voice.PlayVoice("v_noClip", "", calls.Note("no clip"));
     voice.PlayVoice("v_notInTheCatalogue", "", calls.Note("not listed"));
     voice.PlayVoice("v_one", "", calls.Note("one"));
-    ASSERT_TRUE(voices.rig.FramesUntil([&] { return !calls.seen.empty(); }));
+    ASSERT_TRUE(voices.rig.FramesUntil([&] { return calls.seen.size() >= 3; }));
     EXPECT_EQ(calls.Take(), (Names{"short", "no clip", "not listed"}));
     EXPECT_EQ(voice.CurrentVoiceKey(), "v_one");
     EXPECT_TRUE(voices.rig.Sounds().IsPlayed("v_one"));
@@ -166,10 +168,27 @@ TEST_F(VoiceQueue, APhraseWithoutAClipEndsAtOnceAndTheQueueMovesOn) {
     // A missing phrase that interrupts: the waiting phrases are not stranded behind it.
     voice.PlayVoice("v_two", "", calls.Note("two"));
     voice.PlayTutorialVoice("v_noClip", "", calls.Note("missing hint"));
-    EXPECT_EQ(calls.Take(), (Names{"two", "one", "missing hint"}));
+    EXPECT_EQ(calls.Take(), (Names{"two", "one"}));
     EXPECT_FALSE(voice.IsVoicePlaying());
     voice.PlayVoice("v_one", "", calls.Note("after"));
     EXPECT_TRUE(voice.IsVoicePlaying()) << "a lower phrase plays once the missing one is over";
+    voices.rig.Frames(1);
+    EXPECT_EQ(calls.Take(), Names{"missing hint"});
+
+    // A caller that asks again from the callback of a missing phrase goes round once a frame, never deeper.
+    voice.ForceStopVoice();
+    calls.Take();
+    int depth = 0, deepest = 0, tries = 0;
+    std::function<void()> again = [&] {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (++tries < 1000) voice.PlayVoice("v_noClip", "", again);
+        --depth;
+    };
+    voice.PlayVoice("v_noClip", "", again);
+    voices.rig.Frames(4);
+    EXPECT_EQ(tries, 4);
+    EXPECT_EQ(deepest, 1);
 }
 
 TEST_F(VoiceQueue, APhraseStoppedFromElsewhereCountsAsEndedOnTheNextTick) {
@@ -211,6 +230,7 @@ TEST_F(VoiceQueue, ForceStopRunsOnlyThePlayingCallback) {
 TEST_F(VoiceQueue, ASceneLoadResetsSilencesAndHandsOverToTheNextScenesQueue) {
     SceneVoices scene(folder);
     MurrelVoiceManager& menuVoice = scene.Voice();
+    const engine::Ref<MurrelVoiceManager> menuQueue(&menuVoice);
     menuVoice.PlayVoice("v_one", "", calls.Note("playing"));
     menuVoice.PlayVoice("v_two", "", [&] {
         calls.seen.push_back("first waiting");
@@ -226,8 +246,9 @@ TEST_F(VoiceQueue, ASceneLoadResetsSilencesAndHandsOverToTheNextScenesQueue) {
 
     scene.rig.Frames(3);
     ASSERT_EQ(scene.rig.Changer().CurrentLevel(), core::LevelId::Practice);
+    // Identities, not addresses: the level's queue may well sit where the menu's was.
+    EXPECT_FALSE(menuQueue) << "the menu's queue went with its scene";
     MurrelVoiceManager& levelVoice = scene.Voice();
-    EXPECT_NE(&levelVoice, &menuVoice) << "one queue per scene";
     EXPECT_FALSE(levelVoice.IsSilenced());
     levelVoice.PlayVoice("v_one", "", calls.Note("in the level"));
     EXPECT_TRUE(levelVoice.IsVoicePlaying());

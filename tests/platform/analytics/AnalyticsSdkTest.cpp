@@ -1,6 +1,6 @@
 #include "platform/analytics/AnalyticsSdk.h"
-#include "support/TempFolder.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -63,6 +63,30 @@ TEST(AnalyticsSdkFile, AppendsEveryEventAndUserPropertyAsOneJsonLineInOrder) {
     EXPECT_EQ(lines[4]["event"], "next run");
     for (const auto& line : lines)
         EXPECT_TRUE(IsUtcTime(line["time"])) << line.dump();
+}
+
+TEST(AnalyticsSdkFile, ARunStartsOnAFreshLineAfterOneThatDiedMidLine) {
+    storagetest::TempFolder folder;
+    const auto file =
+        folder.Write("analytics.jsonl", "{\"time\":\"2024-03-01T12:00:00.250Z\",\"event\":\"whole\"}\n"
+                                        "{\"time\":\"2024-03-01T12:00:01.000Z\",\"ev");
+    {
+        AnalyticsSdk sdk(file);
+        sdk.LogEvent("first of the next run");
+        sdk.LogEvent("second");
+    }
+    AnalyticsSdk(file).LogEvent("a run after a clean end");
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_TRUE(lines[1].ends_with("\"ev")) << "the broken line is kept as it was";
+    for (std::size_t i : {0u, 2u, 3u, 4u})
+        EXPECT_TRUE(Json::accept(lines[i])) << lines[i];
+    EXPECT_EQ(Json::parse(lines[2])["event"], "first of the next run");
+    EXPECT_EQ(Json::parse(lines[4])["event"], "a run after a clean end");
 }
 
 TEST(AnalyticsSdkFile, TextThatIsNotUtf8IsKeptWithReplacementCharacters) {
