@@ -15,7 +15,7 @@ namespace engine {
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver)
     : _renderer(renderer), _textures(renderer), _sprites(_textures, std::move(resolver)),
-      _context(renderer, _textures) {
+      _context(renderer, _textures), _pacer(renderer) {
     _all.reserve(1024);
     _visible.reserve(1024);
 }
@@ -23,6 +23,7 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::SyncScreenSize(World& world) {
+    _sizeRead = true;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0 && w > 0 && h > 0 &&
         (w != world.ScreenWidth() || h != world.ScreenHeight()))
@@ -40,7 +41,8 @@ void RenderSystem::CollectRenderers(World& world) {
 
 void RenderSystem::DrawFrame(World& world) {
     SDL_SetRenderTarget(_renderer, nullptr);
-    SyncScreenSize(world);
+    if (!_sizeRead) SyncScreenSize(world);
+    _sizeRead = false;
     _stats = {};
     _context.ResetCounters();
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -64,12 +66,15 @@ void RenderSystem::DrawFrame(World& world) {
     _stats.geometryCalls = _context.GeometryCalls();
 }
 
-void RenderSystem::Render(World& world) {
+void RenderSystem::Render(World& world, const std::function<void(SDL_Renderer*)>& overlay) {
     DrawFrame(world);
-    for (const std::string& path : _screenshots)
-        SaveScreenshot(_renderer, path);
+    if (overlay) overlay(_renderer);
+    _written.clear();
+    for (std::string& path : _screenshots)
+        if (SaveScreenshot(_renderer, path)) _written.push_back(std::move(path));
     _screenshots.clear();
     SDL_RenderPresent(_renderer);
+    _pacer.AfterPresent();
 }
 
 void RenderSystem::RequestScreenshot(std::string path) {
