@@ -78,7 +78,7 @@ TEST_F(ObjectFixture, DestructionIsDeferredToTheEndOfTheFrameAndRefsThenReadEmpt
     Ref<Recorder> recorderRef(r);
     parent.Destroy();
     EXPECT_TRUE(parentRef);
-    EXPECT_TRUE(parent.IsDestroyed());
+    EXPECT_TRUE(parent.IsDestroyPending());
     world.EndFrame();
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(recorderRef);

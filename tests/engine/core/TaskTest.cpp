@@ -171,7 +171,7 @@ TEST_F(TaskFixture, CallAddedByACallWaitsForTheNextFrame) {
 
 TEST_F(TaskFixture, DispatcherRunsPostedWorkOnTheNextFrame) {
     int ran = 0;
-    std::thread worker([&] { world.Dispatcher().Post([&] { ++ran; }); });
+    std::thread worker([&] { world.Dispatcher().Post(world, [&] { ++ran; }); });
     worker.join();
     EXPECT_EQ(ran, 0);
     world.Step(Frame);
