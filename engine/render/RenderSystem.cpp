@@ -55,6 +55,7 @@ void RenderSystem::DrawFrame(World& world) {
     for (Camera* camera : CamerasInDrawOrder(world))
         DrawCamera(*camera);
     _stats.geometryCalls = _context.GeometryCalls();
+    _stats.turnedCopies = _context.TurnedCopies();
 }
 
 void RenderSystem::Render(World& world, const std::function<void(SDL_Renderer*)>& overlay) {
