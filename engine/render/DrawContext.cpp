@@ -160,13 +160,16 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
 }
 
 // SDL's software renderer draws textured triangles texel by texel through a slow general path, but a turned
-// rectangle through SDL_RenderCopyEx goes through its rotozoomer and blitter, three to four times faster. So
+// rectangle through SDL_RenderCopyEx goes through its rotozoomer and blitter, three to four times faster
+// at the same (nearest texel) quality. So
 // on that renderer a textured quad that is a turned rectangle showing a texel-aligned rect of its texture,
 // in one colour, is copied that way; everything else stays in the batch.
 bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
     if (!_snap || !_texture) return false;
     const SDL_Vertex &v0 = quad[0], &v1 = quad[1], &v2 = quad[2], &v3 = quad[3];
-    auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    auto sameColor = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
     if (!sameColor(v0.color, v1.color) || !sameColor(v0.color, v2.color) || !sameColor(v0.color, v3.color))
         return false;
     const float ex = v1.position.x - v0.position.x, ey = v1.position.y - v0.position.y;
@@ -174,20 +177,24 @@ bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
     const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
     if (w < 1 || h < 1) return false;
     if (std::fabs(ey) < 1e-3f * w && ex > 0 && fy > 0) return false; // upright: the batch blits it already
-    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;   // not a rectangle
+    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;  // not a rectangle
     if (std::fabs(v0.position.x + ex + fx - v2.position.x) > 0.05f ||
         std::fabs(v0.position.y + ey + fy - v2.position.y) > 0.05f)
         return false;
     const SDL_FPoint t0 = v0.tex_coord, t1 = v1.tex_coord, t2 = v2.tex_coord, t3 = v3.tex_coord;
-    if (t1.y != t0.y || t3.x != t0.x || t2.x != t1.x || t2.y != t3.y || t1.x == t0.x || t3.y == t0.y) return false;
+    if (t1.y != t0.y || t3.x != t0.x || t2.x != t1.x || t2.y != t3.y || t1.x == t0.x || t3.y == t0.y)
+        return false;
     int texW = 0, texH = 0;
     if (SDL_QueryTexture(_texture, nullptr, nullptr, &texW, &texH) != 0) return false;
-    const float x0 = std::min(t0.x, t1.x) * static_cast<float>(texW), x1 = std::max(t0.x, t1.x) * static_cast<float>(texW);
-    const float y0 = std::min(t0.y, t3.y) * static_cast<float>(texH), y1 = std::max(t0.y, t3.y) * static_cast<float>(texH);
+    const float x0 = std::min(t0.x, t1.x) * static_cast<float>(texW),
+                x1 = std::max(t0.x, t1.x) * static_cast<float>(texW);
+    const float y0 = std::min(t0.y, t3.y) * static_cast<float>(texH),
+                y1 = std::max(t0.y, t3.y) * static_cast<float>(texH);
     const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
                        static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
     auto aligned = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
-    if (!aligned(x0) || !aligned(x1) || !aligned(y0) || !aligned(y1) || src.w <= 0 || src.h <= 0) return false;
+    if (!aligned(x0) || !aligned(x1) || !aligned(y0) || !aligned(y1) || src.w <= 0 || src.h <= 0)
+        return false;
 
     // The second edge runs a quarter turn clockwise of the first on screen, or the rows are mirrored.
     const bool mirrored = ex * fy - ey * fx < 0;
@@ -202,7 +209,12 @@ bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
     SDL_SetTextureBlendMode(_texture, _blend);
     SDL_SetTextureColorMod(_texture, v0.color.r, v0.color.g, v0.color.b);
     SDL_SetTextureAlphaMod(_texture, v0.color.a);
+    // Nearest texels, as the triangle path samples them: smooth rotozooming costs four times as much.
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(_texture, &scale);
+    SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_renderer, _texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureScaleMode(_texture, scale);
     SDL_SetTextureColorMod(_texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(_texture, 255);
     ++_turnedCopies;

@@ -92,6 +92,7 @@ private:
     RenderStats _stats;
     FramePacer _pacer;
     bool _sizeRead = false;
+    const Camera* _screenCleared = nullptr; // this frame's first screen camera, when the clear was its own
 };
 
 } // namespace engine
