@@ -27,14 +27,11 @@ std::filesystem::path FreshDataDir() {
 void QuietLog() {
     engine::SetLogSink([](engine::LogLevel level, std::string_view tag, std::string_view message) {
         if (level == engine::LogLevel::Error)
-            std::fprintf(stderr, "%.*s: %.*s\n", int(tag.size()), tag.data(), int(message.size()),
-                         message.data());
+            std::fprintf(stderr, "%.*s: %.*s\n", int(tag.size()), tag.data(), int(message.size()), message.data());
     });
 }
 
-bool InMainMenu(app::Game& game) {
-    return game.GetWorld().ActiveScene().Name() == "MainMenu";
-}
+bool InMainMenu(app::Game& game) { return game.GetWorld().ActiveScene().Name() == "MainMenu"; }
 
 void BootToMainMenu(benchmark::State& state) {
     QuietLog();
@@ -61,10 +58,8 @@ void MainMenuFrame(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    for (int f = 0; f < 600 && !InMainMenu(game); ++f)
-        game.RunFrame();
-    for (auto _ : state)
-        game.RunFrame();
+    for (int f = 0; f < 600 && !InMainMenu(game); ++f) game.RunFrame();
+    for (auto _ : state) game.RunFrame();
 }
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
