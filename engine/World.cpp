@@ -294,6 +294,7 @@ void World::FlushDestroyQueue() {
             if (Transform* parent = o->_transform._parent) owned = Detach(parent->Owner()._children, *o);
             else if (o->_scene) owned = Detach(o->_scene->_roots, *o);
             else owned = Detach(_persistentRoots, *o);
+            owned.reset(); // the object is freed here, its children and components with it
         }
     }
 }
@@ -301,6 +302,7 @@ void World::FlushDestroyQueue() {
 namespace {
 void CollectOwners(const GameObject& o, std::vector<std::pair<const void*, std::string>>& out) {
     out.emplace_back(&o, o.Name());
+    out.emplace_back(&o.GetTransform(), o.Name()); // tweens are found by transform
     for (auto& c : o.Components())
         out.emplace_back(c.get(), o.Name());
     const Transform& t = o.GetTransform();
@@ -336,9 +338,11 @@ void World::CheckLeftovers(const std::vector<std::pair<const void*, std::string>
         SweepLeftovers.Raise(key, ended);
         if (ended > 0) left[name] += ended;
     }
+#ifndef NDEBUG
     for (const auto& [name, count] : left)
         ReportContractBreach("'" + name + "' still had " + std::to_string(count) +
-                             " task(s), timed call(s), tween(s) or subscription(s) after its scene unloaded");
+                             " task(s), timed call(s) or tween(s) after its scene unloaded");
+#endif
 }
 
 void World::WakeDormant() {

@@ -93,9 +93,9 @@ public:
     // One whole frame of the world alone (engine::RunFrame without input, tweens, audio or drawing).
     void Step(double rawDelta);
 
-    // Raised in debug builds once a scene has unloaded, for each of its objects and components (by address,
-    // with its object's name): whoever holds work for owners ends what it still holds for this one and adds
-    // how much that was. Anything ended here is a fault, reported as a contract breach.
+    // Raised once a scene has unloaded, for each of its objects, transforms and components (by address):
+    // whoever holds work for owners ends what it still holds for this one and adds how much that was.
+    // Anything ended here was a fault; debug builds report it as a contract breach naming the object.
     Event<const void*, int&> SweepLeftovers;
 
     void SetPaused(bool paused);
