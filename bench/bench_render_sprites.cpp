@@ -92,6 +92,9 @@ struct Scene {
         plainB = IMG_LoadTexture(renderer, (dir / "b.png").string().c_str());
         for (SDL_Texture* t : {plainA, plainB}) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            // Sampled as the engine samples its sprites there: smooth on OpenGL; on the software renderer
+            // upright copies are 1:1 either way and turned ones nearest.
+            if (backend == Backend::Accelerated) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
             if (layout == Layout::Faded) SDL_SetTextureAlphaMod(t, 230);
         }
     }
@@ -163,19 +166,21 @@ void BM_RenderSprites(benchmark::State& state) {
     }
     scene.EngineFrame(); // uploads textures outside the timing
     scene.PlainFrame();
+    // Engine and plain frames alternate, so a machine whose load changes during the run weighs on both alike.
     using Clock = std::chrono::steady_clock;
-    double engineSeconds = 0;
+    double engineSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.EngineFrame();
-        engineSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    // As many plain frames as engine frames, timed the same way.
-    const auto frames = static_cast<int>(state.iterations());
-    const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i)
+        const auto middle = Clock::now();
         scene.PlainFrame();
-    const double plainSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double engine = std::chrono::duration<double>(middle - start).count();
+        engineSeconds += engine;
+        plainSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+        state.SetIterationTime(engine);
+    }
+    const auto frames = static_cast<int>(state.iterations());
+    state.counters["engine_ms"] = engineSeconds * 1000 / std::max(1, frames);
     state.counters["plain_ms"] = plainSeconds * 1000 / std::max(1, frames);
     state.counters["ratio"] = plainSeconds > 0 ? engineSeconds / plainSeconds : 0;
     state.counters["geometryCalls"] = scene.system->LastFrameStats().geometryCalls;

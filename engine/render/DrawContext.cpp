@@ -174,7 +174,9 @@ bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
         return false;
     const float ex = v1.position.x - v0.position.x, ey = v1.position.y - v0.position.y;
     const float fx = v3.position.x - v0.position.x, fy = v3.position.y - v0.position.y;
-    const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
+    // Lengths a hair off whole pixels (float turns) are whole: otherwise SDL stretches the picture first.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f ? std::round(v) : v; };
+    const float w = whole(std::sqrt(ex * ex + ey * ey)), h = whole(std::sqrt(fx * fx + fy * fy));
     if (w < 1 || h < 1) return false;
     if (std::fabs(ey) < 1e-3f * w && ex > 0 && fy > 0) return false; // upright: the batch blits it already
     if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;  // not a rectangle
@@ -206,17 +208,27 @@ bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
     const double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
 
     Flush();
-    SDL_SetTextureBlendMode(_texture, _blend);
-    SDL_SetTextureColorMod(_texture, v0.color.r, v0.color.g, v0.color.b);
-    SDL_SetTextureAlphaMod(_texture, v0.color.a);
+    // Each change of a texture's state costs the software blitter a new mapping: only what differs is set.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_GetTextureBlendMode(_texture, &blend) == 0 && blend != _blend)
+        SDL_SetTextureBlendMode(_texture, _blend);
+    const SDL_Color c = v0.color;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(_texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(_texture, c.a);
+    }
     // Nearest texels, as the triangle path samples them: smooth rotozooming costs four times as much.
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(_texture, &scale);
-    SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
+    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(_renderer, _texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureScaleMode(_texture, scale);
-    SDL_SetTextureColorMod(_texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(_texture, 255);
+    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, scale);
+    if (tinted) {
+        // Batched geometry takes its colour from the vertices: the texture's own must stay white.
+        SDL_SetTextureColorMod(_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(_texture, 255);
+    }
     ++_turnedCopies;
     return true;
 }
