@@ -146,7 +146,7 @@ private:
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void ProcessSceneLoad();
-    void CheckLeftovers(const std::vector<std::pair<const void*, std::string>>& owners);
+    void EndLeftovers(const std::vector<std::pair<const void*, std::string>>& owners);
     template <class Build> GameObject& BuildDormant(Build&& build);
     struct CopyPlan;
     static bool PlanCopy(const GameObject& original, CopyPlan& plan);
