@@ -14,6 +14,7 @@
 #include "engine/render/CameraOrder.h"
 #include "engine/render/LayerTable.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
 #include "engine/text/FontLibrary.h"
@@ -21,8 +22,6 @@
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/AlertDialog.h"
 #include "engine/web/WebRequests.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -326,15 +325,8 @@ void Engine::RequestScreenshot(std::string name) {
 
 bool Engine::SaveScreenshot(const std::filesystem::path& file) {
     if (!_renderer) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-              IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) LogError(Tag, "cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
-    else _screenshots.push_back(file);
+    const bool ok = engine::SaveScreenshot(_renderer, file.string());
+    if (ok) _screenshots.push_back(file);
     return ok;
 }
 
@@ -350,11 +342,7 @@ bool Engine::RunFrame() {
     if (_stopped) return false;
     const auto frameStart = std::chrono::steady_clock::now();
     PollEvents();
-    if (_renderer) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-        _world.SetScreenSize(w, h);
-    }
+    if (_render) _render->SyncScreenSize(_world);
     bool lastFrame = false;
     FrameParts parts;
     parts.input = [this] {
@@ -387,15 +375,14 @@ bool Engine::RunFrame() {
 }
 
 void Engine::DrawAndPresent(bool lastFrame) {
-    if (!_renderer) return;
-    _render->DrawFrame(_world);
-    Render.Raise(_renderer);
+    if (!_render) return;
     if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
     ScheduleSceneScreenshot();
     for (auto& name : _screenshotRequests)
-        SaveScreenshot(_options.screenshotsDir / (name + ".png"));
+        _render->RequestScreenshot((_options.screenshotsDir / (name + ".png")).string());
     _screenshotRequests.clear();
-    SDL_RenderPresent(_renderer);
+    _render->Render(_world, [this](SDL_Renderer* renderer) { Render.Raise(renderer); });
+    for (const std::string& path : _render->ScreenshotsWritten()) _screenshots.emplace_back(path);
 }
 
 int Engine::Run() {

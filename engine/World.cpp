@@ -163,6 +163,38 @@ void World::SetTimeScale(double scale) { _time.timeScale = std::max(0.0, scale);
 void World::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    for (auto& list : _typedLists)
+        if (void* typed = list->match(&component)) list->entries.push_back({component._registryIndex, typed});
+}
+
+const World::TypedList& World::ListOf(std::type_index type, void* (*match)(Component*)) const {
+    for (const auto& list : _typedLists)
+        if (list->type == type) return *list;
+    auto list = std::make_unique<TypedList>(TypedList{type, match, {}});
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i])
+            if (void* typed = match(c)) list->entries.push_back({i, typed});
+    _typedLists.push_back(std::move(list));
+    return *_typedLists.back();
+}
+
+void World::CompactComponents() {
+    // Gone components leave nulls; closing the gaps moves every index, in the typed lists too.
+    constexpr std::size_t Gone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> moved(_components.size(), Gone);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c) continue;
+        moved[i] = kept;
+        c->_registryIndex = kept;
+        _components[kept++] = c;
+    }
+    _components.resize(kept);
+    for (auto& list : _typedLists) {
+        std::erase_if(list->entries, [&](const TypedEntry& e) { return moved[e.index] == Gone; });
+        for (TypedEntry& e : list->entries) e.index = moved[e.index];
+    }
 }
 
 void World::Unregister(Component& component) {
@@ -229,8 +261,7 @@ void World::EndFrame() {
     _scheduler.EndOfFrame();
     FlushDestroyQueue();
     ProcessSceneLoad();
-    std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+    CompactComponents();
 }
 
 namespace {

@@ -9,17 +9,21 @@
 namespace engine {
 
 SDL_Color ToSdlColor(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : _renderer(renderer), _textures(textures) {
+DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures)
+    : _renderer(renderer), _textures(textures) {
     _vertices.reserve(4096);
     _indices.reserve(6144);
     // The software renderer blits axis-aligned quads on whole pixels, truncating: a 64-pixel sprite at a
     // fractional position became 63 wide and was stretched. Snapped, 2,000 sprites cost 11 ms, not 14.
     SDL_RendererInfo info{};
-    _snap = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _snap =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void DrawContext::AppendVertex(const SDL_Vertex& v) {
@@ -37,8 +41,16 @@ void DrawContext::Begin(const Camera& camera) {
     _pixelsPerUnit = camera.PixelsPerUnit();
     const Vec3 c = camera.GetTransform().Position();
     const float cx = px.x + px.width / 2, cy = px.y + px.height / 2;
-    _worldToPixels = {_pixelsPerUnit, 0, 0, -_pixelsPerUnit, cx - c.x * _pixelsPerUnit, cy + c.y * _pixelsPerUnit};
+    _worldToPixels = {_pixelsPerUnit,           0, 0, -_pixelsPerUnit, cx - c.x * _pixelsPerUnit,
+                      cy + c.y * _pixelsPerUnit};
     _texture = nullptr;
+    _blend = SDL_BLENDMODE_BLEND;
+}
+
+void DrawContext::SetBlendMode(SDL_BlendMode mode) {
+    if (mode == _blend) return;
+    Flush();
+    _blend = mode;
 }
 
 void DrawContext::Use(SDL_Texture* texture) {
@@ -50,8 +62,13 @@ void DrawContext::Use(SDL_Texture* texture) {
 
 void DrawContext::Flush() {
     if (!_indices.empty()) {
-        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                           static_cast<int>(_indices.size()));
+        // Textures are shared between renderers, so each batch says its own mode.
+        if (_texture)
+            SDL_SetTextureBlendMode(_texture, _blend);
+        else
+            SDL_SetRenderDrawBlendMode(_renderer, _blend);
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
         ++_geometryCalls;
     }
     _vertices.clear();
@@ -86,8 +103,8 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
         for (const SDL_Vertex* v : column)
             if (!v) return false;
     const SDL_Vertex &tl = *corner[0][0], &tr = *corner[1][0], &bl = *corner[0][1], &br = *corner[1][1];
-    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x || tl.tex_coord.y != tr.tex_coord.y ||
-        bl.tex_coord.y != br.tex_coord.y)
+    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x ||
+        tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y)
         return false;
     if (cx0 >= cx1 || cy0 >= cy1) return true; // nothing of it shows
 
@@ -95,7 +112,8 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
     if (_texture && SDL_QueryTexture(_texture, nullptr, nullptr, &texW, &texH) != 0) return false;
     // From the clipped span [p0, p1] (0..1 of the quad) to the nearest span that starts and ends on texels.
     auto widen = [](float p0, float p1, float uStart, float uEnd, int texels) {
-        const float a = uStart * static_cast<float>(texels), da = (uEnd - uStart) * static_cast<float>(texels);
+        const float a = uStart * static_cast<float>(texels),
+                    da = (uEnd - uStart) * static_cast<float>(texels);
         if (std::fabs(da) < 1e-6f) return std::pair{p0, p1};
         auto back = [&](float texel) { return std::clamp((texel - a) / da, 0.0f, 1.0f); };
         const float t0 = a + da * p0, t1 = a + da * p1;
@@ -107,7 +125,8 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
     auto limited = [](std::pair<float, float> widened, float p0, float p1, float size, float screen) {
         return (widened.second - widened.first) * size > 8 * screen + 64 ? std::pair{p0, p1} : widened;
     };
-    const float tx0 = (cx0 - minX) / w, tx1 = (cx1 - minX) / w, ty0 = (cy0 - minY) / h, ty1 = (cy1 - minY) / h;
+    const float tx0 = (cx0 - minX) / w, tx1 = (cx1 - minX) / w, ty0 = (cy0 - minY) / h,
+                ty1 = (cy1 - minY) / h;
     const auto [px0, px1] =
         limited(widen(tx0, tx1, tl.tex_coord.x, tr.tex_coord.x, texW), tx0, tx1, w, _clip.width);
     const auto [py0, py1] =
@@ -119,7 +138,9 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
             const float bottom = get(bl) * (1 - u) + get(br) * u;
             return top * (1 - t) + bottom * t;
         };
-        auto channel = [&](auto get) { return static_cast<Uint8>(std::lround(std::clamp(mix(get), 0.0f, 255.0f))); };
+        auto channel = [&](auto get) {
+            return static_cast<Uint8>(std::lround(std::clamp(mix(get), 0.0f, 255.0f)));
+        };
         SDL_Vertex v{};
         v.position = {minX + u * w, minY + t * h};
         v.tex_coord = {mix([](const SDL_Vertex& c) { return c.tex_coord.x; }),
@@ -131,17 +152,96 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
         return v;
     };
     const int base = static_cast<int>(_vertices.size());
-    for (const SDL_Vertex& v : {at(px0, py0), at(px1, py0), at(px1, py1), at(px0, py1)}) AppendVertex(v);
-    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+    for (const SDL_Vertex& v : {at(px0, py0), at(px1, py0), at(px1, py1), at(px0, py1)})
+        AppendVertex(v);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(base + i);
+    return true;
+}
+
+// SDL's software renderer draws textured triangles texel by texel through a slow general path, but a turned
+// rectangle through SDL_RenderCopyEx goes through its rotozoomer and blitter, three to four times faster
+// at the same (nearest texel) quality. So
+// on that renderer a textured quad that is a turned rectangle showing a texel-aligned rect of its texture,
+// in one colour, is copied that way; everything else stays in the batch.
+bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
+    if (!_snap || !_texture) return false;
+    const SDL_Vertex &v0 = quad[0], &v1 = quad[1], &v2 = quad[2], &v3 = quad[3];
+    auto sameColor = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!sameColor(v0.color, v1.color) || !sameColor(v0.color, v2.color) || !sameColor(v0.color, v3.color))
+        return false;
+    const float ex = v1.position.x - v0.position.x, ey = v1.position.y - v0.position.y;
+    const float fx = v3.position.x - v0.position.x, fy = v3.position.y - v0.position.y;
+    // Lengths a hair off whole pixels (float turns) are whole: otherwise SDL stretches the picture first.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f ? std::round(v) : v; };
+    const float w = whole(std::sqrt(ex * ex + ey * ey)), h = whole(std::sqrt(fx * fx + fy * fy));
+    if (w < 1 || h < 1) return false;
+    if (std::fabs(ey) < 1e-3f * w && ex > 0 && fy > 0) return false; // upright: the batch blits it already
+    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;  // not a rectangle
+    if (std::fabs(v0.position.x + ex + fx - v2.position.x) > 0.05f ||
+        std::fabs(v0.position.y + ey + fy - v2.position.y) > 0.05f)
+        return false;
+    const SDL_FPoint t0 = v0.tex_coord, t1 = v1.tex_coord, t2 = v2.tex_coord, t3 = v3.tex_coord;
+    if (t1.y != t0.y || t3.x != t0.x || t2.x != t1.x || t2.y != t3.y || t1.x == t0.x || t3.y == t0.y)
+        return false;
+    int texW = 0, texH = 0;
+    if (SDL_QueryTexture(_texture, nullptr, nullptr, &texW, &texH) != 0) return false;
+    const float x0 = std::min(t0.x, t1.x) * static_cast<float>(texW),
+                x1 = std::max(t0.x, t1.x) * static_cast<float>(texW);
+    const float y0 = std::min(t0.y, t3.y) * static_cast<float>(texH),
+                y1 = std::max(t0.y, t3.y) * static_cast<float>(texH);
+    const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                       static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    auto aligned = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+    if (!aligned(x0) || !aligned(x1) || !aligned(y0) || !aligned(y1) || src.w <= 0 || src.h <= 0)
+        return false;
+
+    // The second edge runs a quarter turn clockwise of the first on screen, or the rows are mirrored.
+    const bool mirrored = ex * fy - ey * fx < 0;
+    int flip = SDL_FLIP_NONE;
+    if (t1.x < t0.x) flip ^= SDL_FLIP_HORIZONTAL;
+    if ((t3.y < t0.y) != mirrored) flip ^= SDL_FLIP_VERTICAL;
+    const float cx = (v0.position.x + v2.position.x) / 2, cy = (v0.position.y + v2.position.y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
+
+    Flush();
+    // Each change of a texture's state costs the software blitter a new mapping: only what differs is set.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_GetTextureBlendMode(_texture, &blend) == 0 && blend != _blend)
+        SDL_SetTextureBlendMode(_texture, _blend);
+    const SDL_Color c = v0.color;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(_texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(_texture, c.a);
+    }
+    // Nearest texels, as the triangle path samples them: smooth rotozooming costs four times as much.
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(_texture, &scale);
+    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(_renderer, _texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, scale);
+    if (tinted) {
+        // Batched geometry takes its colour from the vertices: the texture's own must stay white.
+        SDL_SetTextureColorMod(_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(_texture, 255);
+    }
+    ++_turnedCopies;
     return true;
 }
 
 void DrawContext::AppendQuads(std::span<const SDL_Vertex> quads) {
     for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
+        if (CopyTurnedQuad(quads.subspan(q, 4))) continue;
         if (AppendClippedQuad(quads.subspan(q, 4))) continue;
         const int base = static_cast<int>(_vertices.size());
-        for (std::size_t i = q; i < q + 4; ++i) AppendVertex(quads[i]);
-        for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+        for (std::size_t i = q; i < q + 4; ++i)
+            AppendVertex(quads[i]);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            _indices.push_back(base + i);
     }
 }
 
@@ -154,8 +254,10 @@ void DrawContext::AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex>
                                std::span<const int> indices) {
     Use(texture);
     const int base = static_cast<int>(_vertices.size());
-    for (const SDL_Vertex& v : vertices) AppendVertex(v);
-    for (int i : indices) _indices.push_back(base + i);
+    for (const SDL_Vertex& v : vertices)
+        AppendVertex(v);
+    for (int i : indices)
+        _indices.push_back(base + i);
 }
 
 void DrawContext::AddSpriteQuads(const Sprite& sprite, std::span<SDL_Vertex> quads, float grayscale) {
@@ -172,14 +274,16 @@ void DrawContext::AddSpriteQuads(const Sprite& sprite, std::span<SDL_Vertex> qua
     } else {
         const auto rw = static_cast<float>(std::max(1, sprite.rect.w));
         const auto rh = static_cast<float>(std::max(1, sprite.rect.h));
-        for (SDL_Vertex& v : quads) v.tex_coord = {v.tex_coord.x / rw, v.tex_coord.y / rh};
+        for (SDL_Vertex& v : quads)
+            v.tex_coord = {v.tex_coord.x / rw, v.tex_coord.y / rh};
         color = _textures.Placeholder();
     }
     if (color) AddQuads(color, quads);
     if (!gray) return;
     // Over the colours with alpha f: exact for opaque pixels, a little extra cover on soft edges.
     if (color)
-        for (SDL_Vertex& v : quads) v.color.a = static_cast<Uint8>(std::lround(v.color.a * grayscale));
+        for (SDL_Vertex& v : quads)
+            v.color.a = static_cast<Uint8>(std::lround(v.color.a * grayscale));
     AddQuads(gray, quads);
 }
 
@@ -203,7 +307,8 @@ void DrawContext::AddStrip(std::span<const Vec2> points, std::span<const float> 
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const int k = base + static_cast<int>(2 * i);
-        for (int idx : {k, k + 1, k + 3, k, k + 3, k + 2}) _indices.push_back(idx);
+        for (int idx : {k, k + 1, k + 3, k, k + 3, k + 2})
+            _indices.push_back(idx);
     }
 }
 

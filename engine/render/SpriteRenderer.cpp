@@ -24,6 +24,7 @@ std::unique_ptr<Component> SpriteRenderer::Clone() const {
     copy->SetColor(GetColor());
     copy->SetSortingOrder(SortingOrder());
     copy->SetMaterialName(MaterialName());
+    copy->SetBlendMode(GetBlendMode());
     copy->_sprite = _sprite;
     copy->_flipX = _flipX;
     copy->_flipY = _flipY;
