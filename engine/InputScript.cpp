@@ -4,15 +4,18 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
 namespace {
 
+// Finite only: "inf" and "nan" parse as numbers, but a time of either is never due and holds back every
+// command after it.
 bool ParseDouble(std::string_view s, double& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -36,7 +39,7 @@ public:
         double x, y;
         if (!ParseDouble(Next(), x) || !ParseDouble(Next(), y)) return false;
         p.position = {static_cast<float>(x), static_cast<float>(y)};
-        return true;
+        return std::isfinite(p.position.x) && std::isfinite(p.position.y);
     }
     bool OptionalInt(int& out) {
         if (Empty()) return true;
@@ -63,7 +66,8 @@ InputScript InputScript::Parse(std::string_view text) {
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> parts;
-        for (std::string w; words >> w;) parts.push_back(w);
+        for (std::string w; words >> w;)
+            parts.push_back(w);
         if (parts.empty()) continue;
 
         auto fail = [&](const std::string& why) {
@@ -102,13 +106,14 @@ InputScript InputScript::Parse(std::string_view text) {
             c.text = std::string(t.Next());
             ok = !c.text.empty();
         } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
-            c.kind = cmd == "pause" ? ScriptCommand::Kind::Pause
+            c.kind = cmd == "pause"    ? ScriptCommand::Kind::Pause
                      : cmd == "resume" ? ScriptCommand::Kind::Resume
                                        : ScriptCommand::Kind::Quit;
         } else if (cmd == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             c.text = std::string(t.Next());
-            ok = !c.text.empty() && c.text.find('/') == std::string::npos && c.text.find("..") == std::string::npos;
+            ok = !c.text.empty() && c.text.find('/') == std::string::npos &&
+                 c.text.find("..") == std::string::npos;
         } else {
             fail("unknown command '" + std::string(cmd) + "'");
             continue;
@@ -129,7 +134,8 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) 
         return std::nullopt;
     }
     InputScript script = Parse(*text);
-    for (auto& e : script.errors) LogWarning("Script", file.string() + " " + e);
+    for (auto& e : script.errors)
+        LogWarning("Script", file.string() + " " + e);
     return script;
 }
 

@@ -2,6 +2,7 @@
 // enum names, a "$type" table, lists, maps and optionals. Whatever the file holds, a read answers a value or
 // an error; a document that reads is written again and reads back the same.
 #include "core/files/FileManager.h"
+#include "core/files/JsonTestTypes.h"
 #include "support/FuzzSupport.h"
 
 #include <map>
@@ -10,53 +11,8 @@
 #include <vector>
 
 namespace fuzzcache {
-enum class Kind { None = 0, Free = 1, Ads = 2 };
-}
+using namespace filestest;
 
-template <> struct core::utils::EnumNames<fuzzcache::Kind> {
-    static constexpr std::array<EnumMember<fuzzcache::Kind>, 3> Members{{
-        {fuzzcache::Kind::None, "None"},
-        {fuzzcache::Kind::Free, "Free"},
-        {fuzzcache::Kind::Ads, "Ads"},
-    }};
-};
-
-namespace fuzzcache {
-struct Shape {
-    virtual ~Shape() = default;
-    int Id = 0;
-};
-CORE_JSON_RECORD(Shape, Id)
-struct Circle : Shape {
-    double Radius = 0;
-    Kind Fill = Kind::None;
-};
-CORE_JSON_RECORD(Circle, Id, Radius, Fill)
-struct Step { // abstract: read only through "$type"
-    virtual ~Step() = default;
-    virtual float Length() const = 0;
-};
-struct Wait : Step {
-    float Seconds = 0;
-    float Length() const override { return Seconds; }
-};
-CORE_JSON_RECORD(Wait, Seconds)
-} // namespace fuzzcache
-
-template <> struct core::utils::JsonTypes<fuzzcache::Shape> {
-    static const JsonTypeTable<fuzzcache::Shape>& Table() {
-        static const auto table = JsonTypeTable<fuzzcache::Shape>().Add<fuzzcache::Circle>("Circle");
-        return table;
-    }
-};
-template <> struct core::utils::JsonTypes<fuzzcache::Step> {
-    static const JsonTypeTable<fuzzcache::Step>& Table() {
-        static const auto table = JsonTypeTable<fuzzcache::Step>().Add<fuzzcache::Wait>("Wait");
-        return table;
-    }
-};
-
-namespace fuzzcache {
 struct Document {
     std::string Name;
     Kind Type = Kind::Free;
@@ -90,14 +46,10 @@ nlohmann::json Written(const fuzzcache::Document& document) {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    FileManager::Configure(fuzzsupport::Scratch(), nullptr);
-    return 0;
-}
-
 // The first byte chooses: the rest is the file's bytes as stored, or the text a document is saved as.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool configured = (FileManager::Configure(fuzzsupport::Scratch(), nullptr), true);
+    (void)configured;
     if (size == 0) return 0;
     const std::string_view input = fuzzsupport::Text(data + 1, size - 1);
     if (data[0] & 1) {

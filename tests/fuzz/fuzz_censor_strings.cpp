@@ -9,11 +9,6 @@
 using core::utils::StringExtensions;
 using fuzzsupport::Check;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzsupport::Text(data, size);
     core::utils::censure::Censor::ContainsObsceneLanguage(text);

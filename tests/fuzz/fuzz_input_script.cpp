@@ -8,11 +8,6 @@
 
 using fuzzsupport::Check;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzzsupport::Text(data, size);
     const engine::InputScript script = engine::InputScript::Parse(text);
@@ -25,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check((c.frame >= 0) != (c.seconds >= 0), "a command without exactly one of frame and time");
         Check(c.seconds < 0 || std::isfinite(c.seconds), "a command at a time that is not finite");
         Check(c.frames >= 1, "a drag over no frames");
+        for (const engine::ScriptPoint& p : {c.point, c.to})
+            Check(std::isfinite(p.position.x) && std::isfinite(p.position.y), "a point that is not finite");
         using Kind = engine::ScriptCommand::Kind;
         if (c.kind == Kind::Key || c.kind == Kind::Screenshot)
             Check(!c.text.empty(), "a command without its name");

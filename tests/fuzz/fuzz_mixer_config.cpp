@@ -6,11 +6,6 @@
 #include <cmath>
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzzsupport::ResourceRoot root;
     root.Put(std::string(core::SoundManager::MixerPath) + ".json", fuzzsupport::Text(data, size));

@@ -13,13 +13,10 @@ const fuzzsupport::ResourceRoot& Root() {
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    FileManager::Configure(fuzzsupport::Scratch(), &Root().Resources());
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool configured =
+        (FileManager::Configure(fuzzsupport::Scratch(), &Root().Resources()), true);
+    (void)configured;
     Root().Put(core::PopupsConfigLoader::ConfigPath, fuzzsupport::Text(data, size));
     const std::vector<core::PopupData> table = core::PopupsConfigLoader::LoadConfig();
     if (table.empty()) return 0;

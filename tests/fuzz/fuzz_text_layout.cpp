@@ -10,16 +10,12 @@
 using fuzzsupport::Check;
 
 namespace {
-constexpr int MaxSide = 2048;
+// Small, so a text that asks for a big surface is cut and the fuzzer spends its time on layout, not pixels.
+constexpr int MaxSide = 512;
 constexpr std::array<const char*, 10> Alignments = {"TopLeft", "Center",    "BottomRight", "MiddleLeft",
                                                     "Right",   "Justified", "Flush",       "TopJustified",
                                                     "Bottom",  "nonsense"};
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
 
 // Four bytes of settings, then the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.rightToLeft = data[0] & 2;
     request.richText = !(data[0] & 4);
     request.alignment = Alignments[(data[0] >> 3) % Alignments.size()];
-    request.size = 6.0f + static_cast<float>(data[1] % 122);
+    request.size = 6.0f + static_cast<float>(data[1] % 64);
     request.rectWidth = data[2] < 32 ? 0.0f : static_cast<float>(data[2]) * 4.0f;
     request.rectHeight = (data[0] & 0x80) ? 100.0f : 0.0f;
     request.lineSpacing = static_cast<float>(static_cast<std::int8_t>(data[3] & 0xF0)) / 8.0f;

@@ -3,11 +3,6 @@
 #include "core/localization/LocalizationUtils.h"
 #include "support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::QuietLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzzsupport::ResourceRoot root;
     root.Put(core::LocalizationUtils::GetLanguageFileResourcesPath("xx"), fuzzsupport::Text(data, size));

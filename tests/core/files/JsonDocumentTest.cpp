@@ -2,6 +2,7 @@
 #include "core/files/JsonSettings.h"
 
 #include "CacheFolder.h"
+#include "JsonTestTypes.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -17,18 +18,6 @@ using core::utils::FileManager;
 using testsupport::LogCapture;
 
 namespace filestest {
-enum class Kind { None = 0, Free = 1, Ads = 2 };
-}
-
-template <> struct core::utils::EnumNames<filestest::Kind> {
-    static constexpr std::array<EnumMember<filestest::Kind>, 3> Members{{
-        {filestest::Kind::None, "None"},
-        {filestest::Kind::Free, "Free"},
-        {filestest::Kind::Ads, "Ads"},
-    }};
-};
-
-namespace filestest {
 
 struct Entry {
     std::string Name;
@@ -40,46 +29,6 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 CORE_JSON_RECORD(Entry, Name, Type, Count, Volume, Kinds, Limit)
-
-// A concrete base, a derived type, and an abstract base.
-struct Shape {
-    virtual ~Shape() = default;
-    int Id = 0;
-};
-CORE_JSON_RECORD(Shape, Id)
-struct Circle : Shape {
-    double Radius = 0;
-};
-CORE_JSON_RECORD(Circle, Id, Radius)
-struct Unlisted : Shape {};
-CORE_JSON_RECORD(Unlisted, Id)
-
-struct Step {
-    virtual ~Step() = default;
-    virtual std::string What() const = 0;
-};
-struct Wait : Step {
-    double Seconds = 0;
-    std::string What() const override { return "wait " + std::to_string(static_cast<int>(Seconds)); }
-};
-CORE_JSON_RECORD(Wait, Seconds)
-
-} // namespace filestest
-
-template <> struct core::utils::JsonTypes<filestest::Shape> {
-    static const JsonTypeTable<filestest::Shape>& Table() {
-        static const auto table = JsonTypeTable<filestest::Shape>().Add<filestest::Circle>("Circle");
-        return table;
-    }
-};
-template <> struct core::utils::JsonTypes<filestest::Step> {
-    static const JsonTypeTable<filestest::Step>& Table() {
-        static const auto table = JsonTypeTable<filestest::Step>().Add<filestest::Wait>("Wait");
-        return table;
-    }
-};
-
-namespace filestest {
 
 struct Scene {
     std::vector<std::unique_ptr<Shape>> Shapes;
@@ -97,7 +46,9 @@ namespace {
 class JsonDocument : public filestest::CacheFolder {
 protected:
     // Stores `json` the way FileManager stores text, so a test can read hand-written documents.
-    void Store(std::string_view path, std::string_view json) { ASSERT_TRUE(FileManager::Save(path, json).Ok()); }
+    void Store(std::string_view path, std::string_view json) {
+        ASSERT_TRUE(FileManager::Save(path, json).Ok());
+    }
 };
 
 } // namespace
@@ -133,10 +84,18 @@ TEST_F(JsonDocument, EnumsAreReadFromNamesInAnyCaseOrFromMemberNumbers) {
         std::optional<Kind> expected; // none: a type mismatch
     };
     const Case cases[] = {
-        {R"({"Type": "Ads"})", Kind::Ads},   {R"({"Type": "ads"})", Kind::Ads},  {R"({"Type": "aDS"})", Kind::Ads},
-        {R"({"Type": 2})", Kind::Ads},       {R"({"Type": 0})", Kind::None},     {R"({"Type": "Paid"})", std::nullopt},
-        {R"({"Type": 5})", std::nullopt},    {R"({"Type": -1})", std::nullopt},  {R"({"Type": "2"})", std::nullopt},
-        {R"({"Type": 1.5})", std::nullopt},  {R"({"Type": null})", std::nullopt}, {R"({"Type": " Ads"})", std::nullopt},
+        {R"({"Type": "Ads"})", Kind::Ads},
+        {R"({"Type": "ads"})", Kind::Ads},
+        {R"({"Type": "aDS"})", Kind::Ads},
+        {R"({"Type": 2})", Kind::Ads},
+        {R"({"Type": 0})", Kind::None},
+        {R"({"Type": "Paid"})", std::nullopt},
+        {R"({"Type": 5})", std::nullopt},
+        {R"({"Type": -1})", std::nullopt},
+        {R"({"Type": "2"})", std::nullopt},
+        {R"({"Type": 1.5})", std::nullopt},
+        {R"({"Type": null})", std::nullopt},
+        {R"({"Type": " Ads"})", std::nullopt},
         {R"({"Type": 18446744073709551615})", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -302,7 +261,8 @@ TEST_F(JsonDocument, ResourcesAreReadAsPlainJsonWithTheLastExtensionCut) {
         {"a.b.c", "a.b"},
         {"Configs/.hidden", "Configs/.hidden"},
     };
-    for (const auto& c : paths) EXPECT_EQ(FileManager::ResourcePath(c.path), c.resource) << c.path;
+    for (const auto& c : paths)
+        EXPECT_EQ(FileManager::ResourcePath(c.path), c.resource) << c.path;
 
     WriteResource("Configs/v1.2/Popups.json", R"([{"Name": "Win", "Type": "free"}])");
     const auto loaded = FileManager::LoadFromResources<std::vector<Entry>>("Configs/v1.2/Popups.json");
@@ -318,7 +278,9 @@ TEST_F(JsonDocument, ResourcesAreReadAsPlainJsonWithTheLastExtensionCut) {
     EXPECT_TRUE(log.Contains("Configs/Missing")) << "a missing resource is logged";
 
     WriteResource("Configs/Broken.json", R"([{"Name": )");
-    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Broken").error, FileError::InvalidJson);
+    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Broken").error,
+              FileError::InvalidJson);
     WriteResource("Configs/Other.json", R"({"Name": "x"})");
-    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Other").error, FileError::TypeMismatch);
+    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Other").error,
+              FileError::TypeMismatch);
 }

@@ -11,14 +11,6 @@
 
 namespace fuzzsupport {
 
-void QuietLogs() {
-    static const bool once = [] {
-        engine::SetLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)once;
-}
-
 namespace {
 struct ScratchFolder {
     std::filesystem::path path;
@@ -64,3 +56,8 @@ void ResourceRoot::Put(std::string_view path, std::string_view bytes) const {
 }
 
 } // namespace fuzzsupport
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::SetLogSink([](engine::LogLevel, std::string_view, std::string_view) {});
+    return 0;
+}

@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
-// What every fuzz target shares: quiet logs, a scratch folder of the process, and a way to report a broken
-// property so that libFuzzer keeps the input that broke it.
+// What every fuzz target shares: quiet logs (set up before the first input, since a target runs millions
+// of inputs and most are meant to be refused with a log line), a scratch folder of the process, and a way
+// to report a broken property so that libFuzzer keeps the input that broke it.
 namespace fuzzsupport {
-
-// Logs off: a target runs millions of inputs and most of them are meant to be refused with a log line.
-void QuietLogs();
 
 // A folder of this process (under /dev/shm when there is one), emptied and removed at exit.
 const std::filesystem::path& Scratch();
