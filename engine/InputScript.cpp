@@ -66,8 +66,7 @@ InputScript InputScript::Parse(std::string_view text) {
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> parts;
-        for (std::string w; words >> w;)
-            parts.push_back(w);
+        for (std::string w; words >> w;) parts.push_back(w);
         if (parts.empty()) continue;
 
         auto fail = [&](const std::string& why) {
@@ -106,14 +105,13 @@ InputScript InputScript::Parse(std::string_view text) {
             c.text = std::string(t.Next());
             ok = !c.text.empty();
         } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
-            c.kind = cmd == "pause"    ? ScriptCommand::Kind::Pause
+            c.kind = cmd == "pause" ? ScriptCommand::Kind::Pause
                      : cmd == "resume" ? ScriptCommand::Kind::Resume
                                        : ScriptCommand::Kind::Quit;
         } else if (cmd == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             c.text = std::string(t.Next());
-            ok = !c.text.empty() && c.text.find('/') == std::string::npos &&
-                 c.text.find("..") == std::string::npos;
+            ok = !c.text.empty() && c.text.find('/') == std::string::npos && c.text.find("..") == std::string::npos;
         } else {
             fail("unknown command '" + std::string(cmd) + "'");
             continue;
@@ -134,8 +132,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) 
         return std::nullopt;
     }
     InputScript script = Parse(*text);
-    for (auto& e : script.errors)
-        LogWarning("Script", file.string() + " " + e);
+    for (auto& e : script.errors) LogWarning("Script", file.string() + " " + e);
     return script;
 }
 

@@ -46,9 +46,7 @@ namespace {
 class JsonDocument : public filestest::CacheFolder {
 protected:
     // Stores `json` the way FileManager stores text, so a test can read hand-written documents.
-    void Store(std::string_view path, std::string_view json) {
-        ASSERT_TRUE(FileManager::Save(path, json).Ok());
-    }
+    void Store(std::string_view path, std::string_view json) { ASSERT_TRUE(FileManager::Save(path, json).Ok()); }
 };
 
 } // namespace
@@ -84,18 +82,10 @@ TEST_F(JsonDocument, EnumsAreReadFromNamesInAnyCaseOrFromMemberNumbers) {
         std::optional<Kind> expected; // none: a type mismatch
     };
     const Case cases[] = {
-        {R"({"Type": "Ads"})", Kind::Ads},
-        {R"({"Type": "ads"})", Kind::Ads},
-        {R"({"Type": "aDS"})", Kind::Ads},
-        {R"({"Type": 2})", Kind::Ads},
-        {R"({"Type": 0})", Kind::None},
-        {R"({"Type": "Paid"})", std::nullopt},
-        {R"({"Type": 5})", std::nullopt},
-        {R"({"Type": -1})", std::nullopt},
-        {R"({"Type": "2"})", std::nullopt},
-        {R"({"Type": 1.5})", std::nullopt},
-        {R"({"Type": null})", std::nullopt},
-        {R"({"Type": " Ads"})", std::nullopt},
+        {R"({"Type": "Ads"})", Kind::Ads},   {R"({"Type": "ads"})", Kind::Ads},  {R"({"Type": "aDS"})", Kind::Ads},
+        {R"({"Type": 2})", Kind::Ads},       {R"({"Type": 0})", Kind::None},     {R"({"Type": "Paid"})", std::nullopt},
+        {R"({"Type": 5})", std::nullopt},    {R"({"Type": -1})", std::nullopt},  {R"({"Type": "2"})", std::nullopt},
+        {R"({"Type": 1.5})", std::nullopt},  {R"({"Type": null})", std::nullopt}, {R"({"Type": " Ads"})", std::nullopt},
         {R"({"Type": 18446744073709551615})", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -261,8 +251,7 @@ TEST_F(JsonDocument, ResourcesAreReadAsPlainJsonWithTheLastExtensionCut) {
         {"a.b.c", "a.b"},
         {"Configs/.hidden", "Configs/.hidden"},
     };
-    for (const auto& c : paths)
-        EXPECT_EQ(FileManager::ResourcePath(c.path), c.resource) << c.path;
+    for (const auto& c : paths) EXPECT_EQ(FileManager::ResourcePath(c.path), c.resource) << c.path;
 
     WriteResource("Configs/v1.2/Popups.json", R"([{"Name": "Win", "Type": "free"}])");
     const auto loaded = FileManager::LoadFromResources<std::vector<Entry>>("Configs/v1.2/Popups.json");
@@ -278,9 +267,7 @@ TEST_F(JsonDocument, ResourcesAreReadAsPlainJsonWithTheLastExtensionCut) {
     EXPECT_TRUE(log.Contains("Configs/Missing")) << "a missing resource is logged";
 
     WriteResource("Configs/Broken.json", R"([{"Name": )");
-    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Broken").error,
-              FileError::InvalidJson);
+    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Broken").error, FileError::InvalidJson);
     WriteResource("Configs/Other.json", R"({"Name": "x"})");
-    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Other").error,
-              FileError::TypeMismatch);
+    EXPECT_EQ(FileManager::LoadFromResources<std::vector<Entry>>("Configs/Other").error, FileError::TypeMismatch);
 }

@@ -37,8 +37,7 @@ TEST(InputScript, ParsesFramesTimesAndEveryCommand) {
 }
 
 TEST(InputScript, ReportsEachBadLineByNumberAndKeepsTheRest) {
-    auto s = InputScript::Parse(
-        "soon tap 1 2\n5 tap 1\n6 fly 1 2\n7 screenshot ../escape\n8 drag 0 0 1 1 0\n9 quit\n");
+    auto s = InputScript::Parse("soon tap 1 2\n5 tap 1\n6 fly 1 2\n7 screenshot ../escape\n8 drag 0 0 1 1 0\n9 quit\n");
     ASSERT_EQ(s.errors.size(), 5u);
     EXPECT_NE(s.errors[0].find("line 1"), std::string::npos);
     EXPECT_NE(s.errors[2].find("unknown command 'fly'"), std::string::npos);
