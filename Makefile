@@ -1,5 +1,5 @@
 # The two set-up commands of the README: `make play` and `make test`.
-.PHONY: deps play test bench build-release build-test clean
+.PHONY: deps play test bench fuzz build-release build-test build-clang clean
 
 deps:
 	@scripts/install-deps
@@ -15,14 +15,24 @@ build-test: deps
 	cmake --preset debug-asan
 	cmake --build --preset debug-asan
 
-test: build-test
+# The clang build proves the libraries build with the second compiler and replays every fuzz corpus.
+build-clang: deps
+	cmake --preset clang
+	cmake --build --preset clang
+
+test: build-test build-clang
 	ctest --preset debug-asan
+	ctest --preset clang
 	cmake --preset debug-tsan
 	cmake --build --preset debug-tsan
 	ctest --preset debug-tsan
 
 bench: build-release
 	@scripts/bench build/release
+
+# Mutates every fuzz target's corpus for FUZZ_SECONDS (default 600) each, FUZZ_JOBS (default 6) at once.
+fuzz: build-clang
+	@scripts/fuzz build/clang
 
 clean:
 	rm -rf build

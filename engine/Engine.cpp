@@ -114,7 +114,11 @@ bool Engine::Start() {
     });
     _audio = std::make_unique<AudioSystem>();
     _fonts = std::make_unique<FontLibrary>();
-    _text = std::make_unique<TextRenderer>(*_fonts);
+    TextRendererOptions textOptions;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(_renderer, &info) == 0 && info.max_texture_width > 0)
+        textOptions.maxSurfaceSide =
+            std::min({textOptions.maxSurfaceSide, info.max_texture_width, info.max_texture_height});
+    _text = std::make_unique<TextRenderer>(*_fonts, textOptions);
     _dialog = std::make_unique<AlertDialog>(_world, *_text, *_input);
     return true;
 }

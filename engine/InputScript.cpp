@@ -10,10 +10,12 @@
 namespace engine {
 namespace {
 
+// Finite only: "inf" and "nan" parse as numbers, but a time of either is never due and holds back every
+// command after it.
 bool ParseDouble(std::string_view s, double& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
 }
 
 bool ParseInt(std::string_view s, long long& out) {
@@ -37,7 +39,7 @@ public:
         double x, y;
         if (!ParseDouble(Next(), x) || !ParseDouble(Next(), y)) return false;
         p.position = {static_cast<float>(x), static_cast<float>(y)};
-        return true;
+        return std::isfinite(p.position.x) && std::isfinite(p.position.y);
     }
     // Whole numbers in [low, high] only: a value outside is an error, never cut down to fit.
     bool OptionalInt(int& out, int low, int high) {

@@ -54,7 +54,9 @@ void FirebaseService::LogEvent(std::string_view message, const AnalyticsParamete
         return;
     }
     std::vector<platform::AnalyticsSdkParameter> sdkParameters;
-    for (const auto& [key, value] : parameters) {
+    for (const auto& parameter : parameters) {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        const auto& key = parameter.key;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -62,7 +64,7 @@ void FirebaseService::LogEvent(std::string_view message, const AnalyticsParamete
                               std::is_same_v<V, double>)
                     sdkParameters.push_back({key, v});
             },
-            value);
+            parameter.value);
     }
     _sdk.LogEvent(message, sdkParameters);
     _debug.Log(AnalyticsConsts::LogTag, LogLine(message, parameters), AnalyticsConsts::LogColor);

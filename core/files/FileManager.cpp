@@ -3,6 +3,7 @@
 #include "core/files/Base64.h"
 #include "engine/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Resources.h"
 
 #include <system_error>
@@ -210,13 +211,10 @@ FileResult<std::optional<std::string>> FileManager::LoadResourceText(std::string
 
 FileResult<nlohmann::json> FileManager::ParseJson(std::string_view text, std::string_view kind,
                                                   std::string_view path) {
-    try {
-        return FileResult<nlohmann::json>(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::exception& e) {
-        return FileResult<nlohmann::json>(
-            Fail(FileError::InvalidJson,
-                 "the " + std::string(kind) + " " + Quote(path) + " is not JSON: " + e.what()));
-    }
+    std::string error;
+    if (auto json = engine::JsonText::Parse(text, error)) return FileResult<nlohmann::json>(std::move(*json));
+    return FileResult<nlohmann::json>(Fail(
+        FileError::InvalidJson, "the " + std::string(kind) + " " + Quote(path) + " is not JSON: " + error));
 }
 
 } // namespace core::utils

@@ -1,6 +1,7 @@
 #include "core/sound/SoundConfigLoader.h"
 
 #include "engine/Log.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -22,8 +23,8 @@ std::vector<SoundItem> SoundConfigLoader::Parse(const nlohmann::json& document) 
     items.reserve(document.size());
     for (const auto& entry : document) {
         if (!entry.is_object()) {
-            engine::LogWarning("Sound",
-                               "skipped a sound catalogue entry that is not an object: " + entry.dump());
+            engine::LogWarning("Sound", "skipped a sound catalogue entry that is not an object: " +
+                                            engine::JsonText::Summary(entry));
             continue;
         }
         items.push_back(SoundItem::FromJson(entry));

@@ -1,6 +1,7 @@
 #include "core/sound/SoundItem.h"
 
 #include "engine/Log.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,8 +57,8 @@ SoundItem SoundItem::FromJson(const nlohmann::json& entry) {
             if (auto level = ReadLevel(value))
                 item._scenes.push_back(*level);
             else
-                engine::LogWarning(Tag,
-                                   "sound '" + item.SoundId + "' lists an unknown scene " + value.dump());
+                engine::LogWarning(Tag, "sound '" + item.SoundId + "' lists an unknown scene " +
+                                            engine::JsonText::Summary(value));
         }
     }
     return item;

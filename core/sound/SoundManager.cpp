@@ -18,7 +18,6 @@
 namespace core {
 namespace {
 
-constexpr const char* Tag = "Sound";
 constexpr std::string_view LanguageSegment = "/ru/";
 const std::initializer_list<std::string_view> ClipExtensions{".wav", ".ogg"};
 

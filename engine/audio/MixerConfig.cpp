@@ -1,6 +1,7 @@
 #include "engine/audio/MixerConfig.h"
 
 #include "engine/Log.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,7 @@ std::optional<MixerConfig> MixerConfig::FromJson(const nlohmann::json& document)
     MixerConfig config;
     for (const auto& entry : document["groups"]) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-            LogWarning("Audio", "mixer group without a name skipped: " + entry.dump());
+            LogWarning("Audio", "mixer group without a name skipped: " + JsonText::Summary(entry));
             continue;
         }
         MixerGroupConfig group;

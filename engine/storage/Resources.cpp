@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonText.h"
 
 #include <array>
 
@@ -74,12 +75,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) const {
     const auto text = LoadText(path);
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        LogWarning(Tag, "invalid JSON in " + std::string(path) + ": " + error.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto document = JsonText::Parse(*text, error);
+    if (!document) LogWarning(Tag, "invalid JSON in " + std::string(path) + ": " + error);
+    return document;
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,

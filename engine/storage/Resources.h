@@ -26,7 +26,7 @@ public:
     // Text by path with or without its extension (".json", ".txt", ".bytes" are tried).
     // Empty with one log line naming the path when it is missing.
     std::optional<std::string> LoadText(std::string_view path) const;
-    // Empty with one log line when the text is missing or is not valid JSON.
+    // Empty with one log line when the text is missing or is not JSON that JsonText reads.
     std::optional<nlohmann::json> LoadJson(std::string_view path) const;
 
     // A binary asset's file (an image, sound, font), trying `extensions` (with their dot: ".png") after

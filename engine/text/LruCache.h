@@ -21,17 +21,18 @@ public:
         return found->second->value;
     }
 
+    // A value that alone costs more than the bound is not kept (nor an older value of its key).
     void Put(const std::string& key, std::shared_ptr<Value> value, std::size_t cost = 0) {
         if (const auto found = _index.find(key); found != _index.end()) {
             _cost -= found->second->cost;
             _order.erase(found->second);
             _index.erase(found);
         }
+        if (cost > _maxCost || _maxEntries == 0) return;
         _order.push_front({key, std::move(value), cost});
         _index.emplace(key, _order.begin());
         _cost += cost;
-        // The newest entry stays even when it alone is over the cost bound.
-        while (_order.size() > 1 && (_order.size() > _maxEntries || _cost > _maxCost)) {
+        while (_order.size() > _maxEntries || _cost > _maxCost) {
             _cost -= _order.back().cost;
             _index.erase(_order.back().key);
             _order.pop_back();

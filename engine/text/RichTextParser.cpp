@@ -1,15 +1,23 @@
 #include "engine/text/RichTextParser.h"
 
+#include "engine/text/Unicode.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace engine {
 namespace {
 constexpr std::size_t MaxTagLength = 128;
+// Marks and format controls kept after one base character (the stream-safe limit of Unicode): a base with
+// thousands of marks takes seconds to shape and draws as a smear anyway.
+constexpr int MaxMarksPerBase = 30;
+// Markup sizes and offsets, pixels. A number outside is clamped; one that is not finite is no tag.
+constexpr float MinTagSize = 1.0f, MaxTagSize = 1024.0f, MaxTagOffset = 1024.0f;
 
 std::string Lower(std::u32string_view text) {
     std::string out;
@@ -32,8 +40,12 @@ std::optional<float> ParseFloat(std::string_view s) {
     float value = 0;
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::optional<float> Finite(float value) {
+    return std::isfinite(value) ? std::optional<float>(value) : std::nullopt;
 }
 
 std::optional<SDL_Color> ParseColor(std::string_view value) {
@@ -70,22 +82,30 @@ std::optional<float> ParseLength(std::string_view value, float emSize) {
     else if (value.ends_with("em")) {
         value.remove_suffix(2);
         const auto em = ParseFloat(value);
-        return em ? std::optional<float>(*em * emSize) : std::nullopt;
+        return em ? Finite(*em * emSize) : std::nullopt;
     }
     return ParseFloat(value);
 }
 
+std::optional<float> ParseOffset(std::string_view value, float emSize) {
+    const auto offset = ParseLength(value, emSize);
+    if (!offset) return std::nullopt;
+    return std::clamp(*offset, -MaxTagOffset, MaxTagOffset);
+}
+
+// A size that is not above zero is refused, whichever form gave it.
 std::optional<float> ParseSize(std::string_view value, float current, float base) {
+    std::optional<float> size;
     if (value.ends_with("%")) {
         value.remove_suffix(1);
-        const auto percent = ParseFloat(value);
-        return percent ? std::optional<float>(base * *percent / 100.0f) : std::nullopt;
+        if (const auto percent = ParseFloat(value)) size = Finite(base * *percent / 100.0f);
+    } else {
+        const bool relative = !value.empty() && (value.front() == '+' || value.front() == '-');
+        if (const auto length = ParseLength(value, base))
+            size = Finite(relative ? current + *length : *length);
     }
-    const bool relative = !value.empty() && (value.front() == '+' || value.front() == '-');
-    const auto length = ParseLength(value, base);
-    if (!length) return std::nullopt;
-    const float size = relative ? current + *length : *length;
-    return size > 0 ? std::optional<float>(size) : std::nullopt;
+    if (!size || *size <= 0) return std::nullopt;
+    return std::clamp(*size, MinTagSize, MaxTagSize);
 }
 
 // <sprite name="x">, also with other attributes before it (<sprite="sheet" name="x">). The attribute is
@@ -113,11 +133,17 @@ public:
         base.colorTagged = false;
         base.tagColor = {255, 255, 255, 255};
         _out.styles.push_back(base);
+        _styleIndex.emplace(Key(base), 0);
         _sizes.push_back(base.size);
         _voffsets.push_back(base.voffset);
     }
 
     void Append(char32_t c) {
+        if (IsCombiningMark(c) || IsDefaultIgnorable(c)) {
+            if (++_marksInRow > MaxMarksPerBase) return;
+        } else {
+            _marksInRow = 0;
+        }
         _out.text.push_back(c);
         _out.styleOf.push_back(_current);
     }
@@ -145,7 +171,7 @@ public:
             if (!size) return false;
             _sizes.push_back(*size);
         } else if (tag.starts_with("voffset=")) {
-            const auto offset = ParseLength(Trim(std::string_view(tag).substr(8)), baseSize);
+            const auto offset = ParseOffset(Trim(std::string_view(tag).substr(8)), baseSize);
             if (!offset) return false;
             _voffsets.push_back(*offset);
         } else if (tag.starts_with("sprite")) {
@@ -172,20 +198,28 @@ private:
     void Restyle() {
         const TextStyle style{_colors.empty() ? SDL_Color{255, 255, 255, 255} : _colors.back(),
                               !_colors.empty(), _sizes.back(), _voffsets.back()};
-        const auto found = std::find(_out.styles.begin(), _out.styles.end(), style);
-        if (found != _out.styles.end()) {
-            _current = static_cast<std::uint16_t>(found - _out.styles.begin());
+        if (const auto found = _styleIndex.find(Key(style)); found != _styleIndex.end()) {
+            _current = found->second;
         } else if (_out.styles.size() < 0xFFFF) {
+            _current = static_cast<std::uint16_t>(_out.styles.size());
             _out.styles.push_back(style);
-            _current = static_cast<std::uint16_t>(_out.styles.size() - 1);
+            _styleIndex.emplace(Key(style), _current);
         }
+    }
+
+    // What TextStyle's == compares; sizes and offsets are finite, so ordering them is exact.
+    using StyleKey = std::tuple<bool, Uint8, Uint8, Uint8, Uint8, float, float>;
+    static StyleKey Key(const TextStyle& s) {
+        return {s.colorTagged, s.tagColor.r, s.tagColor.g, s.tagColor.b, s.tagColor.a, s.size, s.voffset};
     }
 
     RichText _out;
     std::vector<SDL_Color> _colors;
     std::vector<float> _sizes;
     std::vector<float> _voffsets;
+    std::map<StyleKey, std::uint16_t> _styleIndex;
     std::uint16_t _current = 0;
+    int _marksInRow = 0;
 };
 } // namespace
 

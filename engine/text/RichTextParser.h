@@ -42,7 +42,8 @@ struct RichText {
 // Reads the tags labels use: <color=#RRGGBB> / <color=#RRGGBBAA> (also #RGB, #RGBA and a few colour
 // names) ... </color>, <size=N> (pixels; also N%, Nem, +N, -N) ... </size>, <voffset=N> (pixels or Nem)
 // ... </voffset>, <sprite name="x"> and <br>. Anything else between < and > is not a tag and stays in the
-// text as written.
+// text as written; so does a size or offset that is not a finite number, or a size not above zero. Sizes
+// are clamped to 1..1024 pixels and offsets to +-1024; more than 30 marks on one character are dropped.
 class RichTextParser {
 public:
     // base.size is the label's size; its colour fields are ignored.

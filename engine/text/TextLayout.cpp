@@ -17,6 +17,13 @@ int PixelSize(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
 
+// Whole pixels of a measured size, kept inside int whatever a caller's numbers were; the renderer caps what
+// it draws.
+int CeilPixels(float size) {
+    constexpr float Max = 1 << 30;
+    return std::isfinite(size) ? static_cast<int>(std::ceil(std::clamp(size, 0.0f, Max))) : 0;
+}
+
 struct Item {
     int start = 0, end = 0;
     std::uint8_t level = 0;
@@ -73,7 +80,8 @@ public:
         while (visibleEnd > lineStart && IsSpace(_text.text[visibleEnd - 1]))
             --visibleEnd;
         std::vector<TextRun> logical;
-        for (const Item& item : _items) {
+        for (auto it = FirstItemEndingAfter(lineStart); it != _items.end() && it->start < visibleEnd; ++it) {
+            const Item& item = *it;
             const int s = std::max(item.start, lineStart), e = std::min(item.end, visibleEnd);
             if (s >= e) continue;
             if (!splitAtSpaces) {
@@ -135,6 +143,13 @@ private:
         run.style = item.style;
         run.sprite = item.sprite;
         return run;
+    }
+
+    // Items are in logical order and do not overlap, so the ones a range touches are found by search:
+    // scanning them all for every word and line made wrapping quadratic.
+    std::vector<Item>::const_iterator FirstItemEndingAfter(int index) const {
+        return std::upper_bound(_items.begin(), _items.end(), index,
+                                [](int i, const Item& item) { return i < item.end; });
     }
 
     bool IsSprite(int index) const {
@@ -235,9 +250,9 @@ private:
 
     float Width(int start, int end) {
         float width = 0;
-        for (const Item& item : _items) {
-            const int s = std::max(item.start, start), e = std::min(item.end, end);
-            if (s < e) width += _layout.MeasureRun(_text, RunOf(item, s, e), s, e);
+        for (auto it = FirstItemEndingAfter(start); it != _items.end() && it->start < end; ++it) {
+            const int s = std::max(it->start, start), e = std::min(it->end, end);
+            if (s < e) width += _layout.MeasureRun(_text, RunOf(*it, s, e), s, e);
         }
         return width;
     }
@@ -256,6 +271,34 @@ private:
         return segment;
     }
 
+    // A word longer than the line: cut between clusters, as much on each line as fits, found by doubling
+    // then halving the piece, so a word of thousands of characters costs a few measures a line. Returns
+    // where the rest of the word starts.
+    int CutLongWord(const Segment& word, float maxWidth, std::vector<LineBuild>& lines) {
+        std::vector<int> clusters; // cluster ends after word.start
+        for (int k = word.start; k < word.contentEnd;)
+            clusters.push_back(k = NextCluster(k, word.contentEnd));
+        int lineStart = word.start;
+        std::size_t first = 0; // the first cluster of the line
+        while (first + 1 < clusters.size()) {
+            // clusters [first, fit] fit on the line (the first always, so each line takes one at least).
+            std::size_t fit = first, step = 1;
+            while (fit + step < clusters.size() && Width(lineStart, clusters[fit + step]) <= maxWidth) {
+                fit += step;
+                step *= 2;
+            }
+            for (std::size_t tooWide = std::min(fit + step, clusters.size()); tooWide - fit > 1;) {
+                const std::size_t middle = fit + (tooWide - fit) / 2;
+                (Width(lineStart, clusters[middle]) <= maxWidth ? fit : tooWide) = middle;
+            }
+            if (fit + 1 >= clusters.size()) break; // the rest fits
+            lines.push_back(Build(lineStart, clusters[fit], false));
+            lineStart = clusters[fit];
+            first = fit + 1;
+        }
+        return lineStart;
+    }
+
     void Wrap(float maxWidth, std::vector<LineBuild>& lines) {
         std::vector<Segment> segments;
         int segmentStart = _start;
@@ -266,27 +309,28 @@ private:
         }
         for (std::size_t i = 0; i < segments.size();) {
             if (segments[i].content > maxWidth) {
-                // A word longer than the line: cut it between clusters, as much on each line as fits.
                 Segment& word = segments[i];
-                int lineStart = word.start;
-                for (int k = NextCluster(lineStart, word.contentEnd); k < word.contentEnd;) {
-                    const int next = NextCluster(k, word.contentEnd);
-                    if (Width(lineStart, next) > maxWidth) {
-                        lines.push_back(Build(lineStart, k, false));
-                        lineStart = k;
-                    }
-                    k = next;
-                }
-                word = MakeSegment(lineStart, word.end);
+                word = MakeSegment(CutLongWord(word, maxWidth, lines), word.end);
             }
             std::size_t j = i;
             float width = 0;
             while (j < segments.size() && (j == i || width + segments[j].content <= maxWidth))
                 width += segments[j++].full;
-            // Widths of words measured alone can differ from the shaped line by kerning: the line decides.
+            // Widths of words measured alone can differ from the shaped line by kerning: the line decides,
+            // shortened a word at a time, then by halves when that is not enough.
             LineBuild line = Build(segments[i].start, segments[j - 1].end, false);
-            while (j - i > 1 && line.width > maxWidth) {
+            if (j - i > 1 && line.width > maxWidth) {
                 --j;
+                line = Build(segments[i].start, segments[j - 1].end, false);
+            }
+            if (j - i > 1 && line.width > maxWidth) {
+                std::size_t fits = i + 1, tooWide = j; // segments [i, fits) fit, [i, tooWide) do not
+                while (tooWide - fits > 1) {
+                    const std::size_t middle = fits + (tooWide - fits) / 2;
+                    (Width(segments[i].start, segments[middle - 1].contentEnd) > maxWidth ? tooWide : fits) =
+                        middle;
+                }
+                j = fits;
                 line = Build(segments[i].start, segments[j - 1].end, false);
             }
             lines.push_back(std::move(line));
@@ -435,8 +479,8 @@ TextLayoutResult TextLayout::Layout(const TextRequest& request) {
 
     result.width = maxX - minX;
     result.height = contentHeight;
-    result.surfaceWidth = static_cast<int>(std::ceil(result.width));
-    result.surfaceHeight = static_cast<int>(std::ceil(contentHeight));
+    result.surfaceWidth = CeilPixels(result.width);
+    result.surfaceHeight = CeilPixels(contentHeight);
     result.offsetX = minX;
     result.offsetY = top;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -63,6 +63,17 @@ void Composite(SDL_Surface* source, SDL_Surface* target, int left, int top, Uint
     }
 }
 
+// The end of the longest start of the run, one code point at least, that is no wider than `limit`.
+int FittingEnd(TextLayout& layout, const RichText& text, const TextRun& run, int end, float limit) {
+    if (layout.MeasureRun(text, run, run.start, end) <= limit) return end;
+    int fits = run.start + 1, tooWide = end;
+    while (tooWide - fits > 1) {
+        const int middle = fits + (tooWide - fits) / 2;
+        (layout.MeasureRun(text, run, run.start, middle) <= limit ? fits : tooWide) = middle;
+    }
+    return fits;
+}
+
 bool AllBlank(std::u32string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char32_t c) { return IsBreakingSpace(c) || IsDefaultIgnorable(c); });
@@ -70,7 +81,8 @@ bool AllBlank(std::u32string_view text) {
 } // namespace
 
 TextRenderer::TextRenderer(FontLibrary& fonts, TextRendererOptions options)
-    : _layout(fonts), _layouts(options.maxLayouts, static_cast<std::size_t>(-1)),
+    : _layout(fonts), _maxSurfaceSide(std::max(1, options.maxSurfaceSide)),
+      _layouts(options.maxLayouts, static_cast<std::size_t>(-1)),
       _rendered(options.maxSurfaces, options.maxSurfaceBytes) {}
 
 std::shared_ptr<const TextLayoutResult> TextRenderer::Layout(const TextRequest& request) {
@@ -116,8 +128,13 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(const TextRequest& requ
 
 SDL_Surface* TextRenderer::Draw(const TextLayoutResult& layout, SDL_Color color, int visible) {
     if (layout.surfaceWidth <= 0 || layout.surfaceHeight <= 0) return nullptr;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, layout.surfaceWidth, layout.surfaceHeight, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+    const int width = std::min(layout.surfaceWidth, _maxSurfaceSide);
+    const int height = std::min(layout.surfaceHeight, _maxSurfaceSide);
+    if (width < layout.surfaceWidth || height < layout.surfaceHeight)
+        LogWarning(Tag, "a label of " + std::to_string(layout.surfaceWidth) + "x" +
+                            std::to_string(layout.surfaceHeight) + " pixels is cut to " +
+                            std::to_string(width) + "x" + std::to_string(height) + ", the largest texture");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!target) {
         LogError(Tag, std::string("cannot create a text surface: ") + SDL_GetError());
         return nullptr;
@@ -125,15 +142,23 @@ SDL_Surface* TextRenderer::Draw(const TextLayoutResult& layout, SDL_Color color,
     SDL_memset(target->pixels, 0, static_cast<std::size_t>(target->pitch) * target->h);
     const RichText& text = layout.text;
     for (const TextRun& run : layout.runs) {
-        const int end = std::min(run.end, visible);
-        if (run.sprite || end <= run.start) continue;
-        const std::u32string_view shown = std::u32string_view(text.text).substr(run.start, end - run.start);
+        int end = std::min(run.end, visible);
+        if (run.sprite || end <= run.start || run.x >= static_cast<float>(width) || run.x + run.width <= 0)
+            continue;
+        std::u32string_view shown = std::u32string_view(text.text).substr(run.start, end - run.start);
         if (AllBlank(shown)) continue;
         const TextStyle& style = text.styles[run.style];
         const SDL_Color tint = style.ColorOn(color);
         if (tint.a == 0) continue;
         TTF_Font* font = _layout.PrepareFont(run);
         if (!font) continue;
+        const float top = run.baseline - static_cast<float>(TTF_FontAscent(font)) - style.voffset;
+        if (top >= static_cast<float>(height) || top + 2.0f * static_cast<float>(TTF_FontHeight(font)) <= 0)
+            continue;
+        // A run wider than the surface is drawn as far as the surface goes, not as one enormous glyph strip.
+        if (run.width > static_cast<float>(width))
+            end = FittingEnd(_layout, text, run, end, static_cast<float>(width));
+        shown = shown.substr(0, static_cast<std::size_t>(end - run.start));
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Blended(font, EncodeUtf8(shown).c_str(), {tint.r, tint.g, tint.b, 255});
         if (!glyphs) continue;
@@ -146,9 +171,9 @@ SDL_Surface* TextRenderer::Draw(const TextLayoutResult& layout, SDL_Color color,
         // A run cut by the visible count keeps its reading start: the left edge when it runs left to
         // right, the right edge when it runs right to left.
         const float x = run.RightToLeft() ? run.x + run.width - static_cast<float>(glyphs->w) : run.x;
-        const float y = run.baseline - static_cast<float>(TTF_FontAscent(font)) - style.voffset;
         SDL_LockSurface(glyphs);
-        Composite(glyphs, target, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), tint.a);
+        Composite(glyphs, target, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(top)),
+                  tint.a);
         SDL_UnlockSurface(glyphs);
         SDL_FreeSurface(glyphs);
     }

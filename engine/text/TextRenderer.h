@@ -11,7 +11,8 @@ namespace engine {
 
 // A label drawn: its layout and its pixels. The surface is ARGB8888 with straight (not premultiplied)
 // alpha, transparent where there is no text, surfaceWidth x surfaceHeight of the layout; null for empty
-// text. Drawn at the rect's top-left plus (layout->offsetX, layout->offsetY).
+// text. Drawn at the rect's top-left plus (layout->offsetX, layout->offsetY). A layout larger than
+// TextRendererOptions::maxSurfaceSide keeps its top-left part.
 struct RenderedText {
     std::shared_ptr<const TextLayoutResult> layout;
     SDL_Surface* surface = nullptr;
@@ -29,6 +30,9 @@ struct TextRendererOptions {
     std::size_t maxLayouts = 1024;
     std::size_t maxSurfaces = 256;
     std::size_t maxSurfaceBytes = 64u << 20;
+    // The largest texture the renderer takes, in each direction: a label larger than this is cut to it
+    // (with a log line), so markup or a long text cannot ask for gigabytes of pixels.
+    int maxSurfaceSide = 8192;
 };
 
 // Lays out and draws labels, keeping recent results: the same request gives the same, shared result
@@ -55,6 +59,7 @@ private:
     SDL_Surface* Draw(const TextLayoutResult& layout, SDL_Color color, int visibleCharacters);
 
     TextLayout _layout;
+    int _maxSurfaceSide;
     LruCache<const TextLayoutResult> _layouts;
     LruCache<const RenderedText> _rendered;
     std::size_t _layoutHits = 0, _renderHits = 0;

@@ -2,6 +2,7 @@
 #include "core/files/JsonSettings.h"
 
 #include "CacheFolder.h"
+#include "JsonTestTypes.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -17,18 +18,6 @@ using core::utils::FileManager;
 using testsupport::LogCapture;
 
 namespace filestest {
-enum class Kind { None = 0, Free = 1, Ads = 2 };
-}
-
-template <> struct core::utils::EnumNames<filestest::Kind> {
-    static constexpr std::array<EnumMember<filestest::Kind>, 3> Members{{
-        {filestest::Kind::None, "None"},
-        {filestest::Kind::Free, "Free"},
-        {filestest::Kind::Ads, "Ads"},
-    }};
-};
-
-namespace filestest {
 
 struct Entry {
     std::string Name;
@@ -40,46 +29,6 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 CORE_JSON_RECORD(Entry, Name, Type, Count, Volume, Kinds, Limit)
-
-// A concrete base, a derived type, and an abstract base.
-struct Shape {
-    virtual ~Shape() = default;
-    int Id = 0;
-};
-CORE_JSON_RECORD(Shape, Id)
-struct Circle : Shape {
-    double Radius = 0;
-};
-CORE_JSON_RECORD(Circle, Id, Radius)
-struct Unlisted : Shape {};
-CORE_JSON_RECORD(Unlisted, Id)
-
-struct Step {
-    virtual ~Step() = default;
-    virtual std::string What() const = 0;
-};
-struct Wait : Step {
-    double Seconds = 0;
-    std::string What() const override { return "wait " + std::to_string(static_cast<int>(Seconds)); }
-};
-CORE_JSON_RECORD(Wait, Seconds)
-
-} // namespace filestest
-
-template <> struct core::utils::JsonTypes<filestest::Shape> {
-    static const JsonTypeTable<filestest::Shape>& Table() {
-        static const auto table = JsonTypeTable<filestest::Shape>().Add<filestest::Circle>("Circle");
-        return table;
-    }
-};
-template <> struct core::utils::JsonTypes<filestest::Step> {
-    static const JsonTypeTable<filestest::Step>& Table() {
-        static const auto table = JsonTypeTable<filestest::Step>().Add<filestest::Wait>("Wait");
-        return table;
-    }
-};
-
-namespace filestest {
 
 struct Scene {
     std::vector<std::unique_ptr<Shape>> Shapes;

@@ -102,3 +102,16 @@ TEST(InputScript, AFileThatNeverEndsOrIsTooLargeIsRefused) {
     EXPECT_TRUE(loaded->errors.empty());
     std::filesystem::remove(big);
 }
+
+TEST(InputScript, NumbersThatAreNotFiniteAreBadLines) {
+    // A time of "inf" or "nan" is never due and would hold back every later command, the quit too.
+    for (const char* line : {"infs tap 1 2", "nans tap 1 2", "-infs quit", "1 tap nan 2", "1 tap 1 inf",
+                             "1 drag 0 0 1e39 0 5", "1 press world -1e300 0"}) {
+        SCOPED_TRACE(line);
+        const auto s = InputScript::Parse(std::string(line) + "\n2 quit\n");
+        ASSERT_EQ(s.errors.size(), 1u);
+        EXPECT_NE(s.errors[0].find("line 1"), std::string::npos);
+        ASSERT_EQ(s.commands.size(), 1u);
+        EXPECT_EQ(s.commands[0].kind, K::Quit);
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 using namespace engine;
 
@@ -83,6 +85,76 @@ TEST(RichTextParser, SpriteTagsBecomeMarkedPlaceholders) {
     EXPECT_EQ(parsed.sprites.at(0), "Star");
     EXPECT_EQ(parsed.sprites.at(4), "Coin_2");
     EXPECT_EQ(EncodeUtf8(parsed.text.substr(5)), " <sprite>");
+}
+
+TEST(RichTextParser, MarkupNumbersAreFiniteAndClamped) {
+    const struct {
+        const char* input;
+        const char* shown; // a refused tag stays in the text
+        float size, voffset;
+    } Cases[] = {
+        {"<voffset=1e10>W", "W", 20, 1024},
+        {"<voffset=-1e10>W", "W", 20, -1024},
+        {"<voffset=1e30em>W", "W", 20, 1024},
+        {"<voffset=1e38em>W", "<voffset=1e38em>W", 20, 0}, // the product overflows
+        {"<voffset=inf>W", "<voffset=inf>W", 20, 0},
+        {"<voffset=nan>W", "<voffset=nan>W", 20, 0},
+        {"<size=-50%>a", "<size=-50%>a", 20, 0},
+        {"<size=0%>a", "<size=0%>a", 20, 0},
+        {"<size=inf>a", "<size=inf>a", 20, 0},
+        {"<size=+inf>a", "<size=+inf>a", 20, 0},
+        {"<size=nan%>a", "<size=nan%>a", 20, 0},
+        {"<size=1e39%>a", "<size=1e39%>a", 20, 0},
+        {"<size=0>a", "<size=0>a", 20, 0},
+        {"<size=-30>a", "<size=-30>a", 20, 0},
+        {"<size=1e9>a", "a", 1024, 0},
+        {"<size=1e9%>a", "a", 1024, 0},
+        {"<size=0.01>a", "a", 1, 0},
+        {"<size=50%>a", "a", 10, 0},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.input);
+        const RichText parsed = RichTextParser::Parse(c.input, Base());
+        EXPECT_EQ(EncodeUtf8(parsed.text), c.shown);
+        const TextStyle& last = parsed.styles[parsed.styleOf.back()];
+        EXPECT_EQ(last.size, c.size);
+        EXPECT_EQ(last.voffset, c.voffset);
+    }
+}
+
+TEST(RichTextParser, EachNewColourIsOneNewStyle) {
+    // 65,000 colour tags of different colours (1 MB) took most of a second when each tag searched every
+    // style made before it.
+    std::string text;
+    char tag[32];
+    for (unsigned i = 0; i < 65000; ++i) {
+        std::snprintf(tag, sizeof tag, "<color=#%06X>a</color>", i * 7);
+        text += tag;
+    }
+    text += "<color=#000007>b</color><color=#000000>c</color>d"; // colours seen before
+    const RichText parsed = RichTextParser::Parse(text, Base());
+    ASSERT_EQ(parsed.text.size(), 65003u);
+    EXPECT_EQ(parsed.styles.size(), 65001u);
+    for (unsigned i : {0u, 1u, 4096u, 64999u}) {
+        const SDL_Color c = parsed.styles[parsed.styleOf[i]].tagColor;
+        EXPECT_EQ((c.r << 16) | (c.g << 8) | c.b, static_cast<int>(i * 7)) << i;
+    }
+    EXPECT_EQ(parsed.styleOf[65000], parsed.styleOf[1]);
+    EXPECT_EQ(parsed.styleOf[65001], parsed.styleOf[0]);
+    EXPECT_EQ(parsed.styleOf[65002], 0);
+}
+
+TEST(RichTextParser, KeepsThirtyMarksOnOneCharacter) {
+    // "a" with 50,000 combining marks took seconds to shape.
+    std::string text = "a";
+    for (int i = 0; i < 50000; ++i)
+        text += "\u0301";
+    text += "b\u0301\u200D\u0301";
+    const RichText parsed = RichTextParser::Parse(text, Base());
+    ASSERT_EQ(parsed.text.size(), 1u + 30 + 4);
+    EXPECT_EQ(parsed.text[0], U'a');
+    EXPECT_EQ(parsed.text[31], U'b');
+    EXPECT_EQ(parsed.text.substr(32), U"\u0301\u200D\u0301");
 }
 
 TEST(TextAlignment, ReadsNames) {
