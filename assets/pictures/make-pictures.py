@@ -49,11 +49,12 @@ def fetch_package(package_dir, npm):
     for name in ("package.json", "package-lock.json"):
         shutil.copyfile(HERE / name, package_dir / name)
     command = [npm, "ci", "--ignore-scripts", "--omit=dev", "--no-audit", "--no-fund", "--loglevel=error",
-               "--fetch-retries=1", "--fetch-timeout=20000"]
+               "--prefer-offline", "--fetch-retries=0", "--fetch-timeout=20000"]
     try:
         done = subprocess.run(command, cwd=package_dir, capture_output=True, text=True, timeout=180)
         ok = done.returncode == 0
-        reason = (done.stderr.strip().splitlines() or ["npm failed"])[-1]
+        errors = [line for line in done.stderr.splitlines() if line.strip() and "complete log" not in line]
+        reason = errors[0].strip() if errors else f"npm exited with {done.returncode}"
     except subprocess.TimeoutExpired:
         ok, reason = False, "npm timed out"
     if not ok or not svg.is_dir():
@@ -105,6 +106,8 @@ def item_picture(name, source, svg_dir):
     if isinstance(source, str):
         source = {"emoji": source}
     if "own" in source:
+        if not re.fullmatch(r"[A-Za-z0-9_]+", str(source["own"])):
+            raise ValueError(f"{name}: {source['own']!r} is not a plain drawing name")
         return (HERE / "own" / "Items" / f"{source['own']}.svg").read_text(encoding="utf-8")
     if svg_dir is None:
         return None
@@ -130,6 +133,8 @@ def catalogue(table):
             continue
         for sub, entries in subs.items():
             for name, source in entries.items():
+                if not re.fullmatch(r"[A-Za-z0-9_]+", name):
+                    raise ValueError(f"{name!r} ({category}/{sub}) is not a plain item name")
                 if name in items:
                     raise ValueError(f"{name} is listed twice ({category}/{sub})")
                 items[name] = source
@@ -186,7 +191,7 @@ def main():
         write_if_changed(args.out / ITEMS_FOLDER / "LICENSE-emoji-art.txt", licence)
         write_if_changed(args.out / ITEMS_FOLDER / "ATTRIBUTION.txt",
                          (HERE / "ATTRIBUTION.txt").read_text(encoding="utf-8"))
-    log(f"{len(chosen) - missing} item pictures ready ({written} files written), {missing} left to placeholders")
+    log(f"{len(chosen) - missing} item pictures ready ({written} files written), {missing} not made")
     return 0
 
 

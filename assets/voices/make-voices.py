@@ -48,13 +48,19 @@ def installed_voices(espeak):
 
 
 def clip_paths(catalogue):
-    """Voice key -> clip resource path with "{lang}" in place of the language segment."""
+    """Voice key -> clip resource path with "{lang}" in place of the language segment. A path that could
+    leave the assets folder is refused."""
     paths = {}
     for entry in catalogue:
         key = entry.get("SoundId", "")
         path = entry.get("ClipResourcesPath", "")
-        if key.startswith("v_") and "/ru/" in path:
-            paths[key] = path.replace("/ru/", "/{lang}/", 1)
+        if not key.startswith("v_") or "/ru/" not in path:
+            continue
+        parts = path.split("/")
+        if path.startswith("/") or ".." in parts or "" in parts or "{" in path or "}" in path:
+            log(f"refused the clip path of {key}: {path!r}")
+            continue
+        paths[key] = path.replace("/ru/", "/{lang}/", 1)
     return paths
 
 
