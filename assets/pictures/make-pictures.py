@@ -187,7 +187,14 @@ def main():
 
     # The art's licence and the attribution line travel with the pictures.
     if svg_dir is not None:
-        licence = (svg_dir.parent.parent / "LICENSE").read_text(encoding="utf-8")
+        package = svg_dir.parent.parent
+        licence = (package / "LICENSE").read_text(encoding="utf-8")
+        # The package's licence file covers its code; its readme states the graphics' licence.
+        readme = package / "README.md"
+        if readme.is_file():
+            graphics = [line for line in readme.read_text(encoding="utf-8").splitlines()
+                        if line.startswith(("Graphics licensed", "Code licensed"))]
+            licence += "\n" + "\n".join(graphics) + "\n"
         write_if_changed(args.out / ITEMS_FOLDER / "LICENSE-emoji-art.txt", licence)
         write_if_changed(args.out / ITEMS_FOLDER / "ATTRIBUTION.txt",
                          (HERE / "ATTRIBUTION.txt").read_text(encoding="utf-8"))

@@ -97,7 +97,8 @@ TEST(AssetCatalogue, EveryItemOfTheLevelDataIsMapped) {
     ASSERT_FALSE(data.is_discarded()) << config;
     std::set<std::string> used;
     CollectItemNames(data, used);
-    ASSERT_FALSE(used.empty());
+    ASSERT_FALSE(used.empty()) << "no \"MainItem\" or \"AdditionalItems\" in " << config
+                               << ": the item sets are stored under other names now";
     const auto items = MappedItems();
     for (const std::string& name : used)
         EXPECT_TRUE(items.count(name)) << name << " is used by the level data but has no picture mapping";

@@ -82,7 +82,9 @@ TEST(AssetPipeline, TwoItemPicturesAndOurDrawingsLoadWithTheLicenceBesideThem) {
           "Gameplay/UI/Bubble.svg", "Menu/Train/Engine.svg", "Menu/Train/Carriage_Shapes.svg"})
         ExpectLoadablePicture(out / drawing);
 
-    EXPECT_NE(ReadText(items / "LICENSE-emoji-art.txt").find("MIT License"), std::string::npos);
+    const std::string licence = ReadText(items / "LICENSE-emoji-art.txt");
+    EXPECT_NE(licence.find("MIT License"), std::string::npos);
+    EXPECT_NE(licence.find("Graphics licensed under CC-BY 4.0"), std::string::npos);
     EXPECT_NE(ReadText(items / "ATTRIBUTION.txt").find("CC-BY 4.0"), std::string::npos);
 
     const RunResult again = RunCommand(command);
