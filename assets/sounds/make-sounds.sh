@@ -90,6 +90,16 @@ line "$work/waltz_tune.wav" pluck "$spb" 79:2 76:1  74:2 71:1  77:1 81:1 84:1  8
 line "$work/waltz_low.wav" soft "$spb" 48:1 64:1 67:1  43:1 62:1 67:1  41:1 65:1 69:1  43:1 62:1 67:1
 sx -m -v 1 "$work/waltz_tune.wav" -v 0.6 "$work/waltz_low.wav" "$work/waltz.wav" lowpass 6000 gain -n -10
 
+# Level tune: quieter and simpler than the menu's, so it stays behind the voices: eight bars of 4/4 at 96
+# beats a minute over C, F, G, C (twice, the second time an octave lower in the tune), plucked.
+spb=27562
+line "$work/level_tune.wav" pluck "$spb" \
+    72:1 76:1 79:2  77:1 76:1 74:2  71:1 74:1 79:2  76:3 r:1 \
+    60:1 64:1 67:2  65:1 64:1 62:2  59:1 62:1 67:2  64:3 r:1
+line "$work/level_low.wav" soft "$spb" \
+    48:4 53:4 55:4 48:4 48:4 53:4 55:4 48:4
+sx -m -v 0.8 "$work/level_tune.wav" -v 0.6 "$work/level_low.wav" "$work/level.wav" lowpass 5000 gain -n -14
+
 # Into place only once everything was made, so a failed run leaves no half set behind.
 mv "$work/click.wav" "$sfx/ui_click.wav"
 mv "$work/show.wav" "$sfx/ui_popupShow.wav"
@@ -98,3 +108,4 @@ mv "$work/blow.wav" "$sfx/s_Gameplay.Common.Blow.wav"
 mv "$work/win.wav" "$sfx/s_Gameplay.Common.Win.wav"
 mv "$work/menu.wav" "$music/m_mainMenuMmusic.wav"
 mv "$work/waltz.wav" "$music/m_popupPurchases.wav"
+mv "$work/level.wav" "$music/m_gameplayMusic.wav"

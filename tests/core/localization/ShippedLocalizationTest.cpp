@@ -104,17 +104,26 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedTable, testing::ValuesIn(ShippedSetti
                          });
 
 // A table made by copying the English one and translating only part of it shows up as shared values. Words
-// that are the same in both ("OK", "No") are allowed a few times.
+// that are the same in both ("OK", "No") are allowed a few times; item names share more ("Zebra", "Pizza",
+// "Taxi"), so they are allowed a share of their own.
 TEST(ShippedLocalization, TranslationsAreNotCopiesOfEnglish) {
     constexpr int AllowedSharedValues = 5;
+    constexpr double AllowedSharedItemShare = 0.15;
     for (const std::string& code : ShippedSettings().SupportedLanguages()) {
         if (IsEnglish(code)) continue;
-        std::vector<std::string> shared;
-        for (const auto& [key, text] : TableOf("en").TextValues())
+        std::vector<std::string> shared, sharedItems;
+        int items = 0;
+        for (const auto& [key, text] : TableOf("en").TextValues()) {
+            const bool item = key.rfind("Items.", 0) == 0;
+            items += item;
             if (const std::string* same = TableOf(code).FindText(key); same && *same == text)
-                shared.push_back(key);
+                (item ? sharedItems : shared).push_back(key);
+        }
         EXPECT_LE(static_cast<int>(shared.size()), AllowedSharedValues)
             << code << " shares " << shared.size() << " values with en, e.g. " << shared.front();
+        EXPECT_LE(static_cast<double>(sharedItems.size()), AllowedSharedItemShare * items)
+            << code << " shares " << sharedItems.size() << " of " << items << " item names with en, e.g. "
+            << sharedItems.front();
     }
 }
 

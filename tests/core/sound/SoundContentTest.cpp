@@ -24,14 +24,14 @@ TEST(SoundContent, TheShippedCatalogueNamesTheGamesSoundsOnceEachWithTheirKindPr
         SCOPED_TRACE(item.SoundId);
         EXPECT_TRUE(keys.insert(item.SoundId).second) << "listed twice";
         const bool known = item.SoundId.starts_with("s_") || item.SoundId.starts_with("ui_") ||
-                           item.SoundId.starts_with("m_");
+                           item.SoundId.starts_with("m_") || item.SoundId.starts_with("v_");
         EXPECT_TRUE(known);
         EXPECT_FALSE(item.ClipResourcesPath.empty());
         EXPECT_GT(item.Volume, 0.0f);
         EXPECT_LE(item.Volume, 1.0f);
     }
     for (const char* key : {"ui_click", "ui_popupShow", "ui_popupHide", "s_Gameplay.Common.Win",
-                            "m_mainMenuMmusic", "m_popupPurchases"})
+                            "m_mainMenuMmusic", "m_popupPurchases", "m_gameplayMusic"})
         EXPECT_TRUE(keys.count(key)) << key;
 
     auto mixer = engine::MixerConfig::FromJson(*resources.LoadJson(SoundManager::MixerPath));
@@ -43,7 +43,8 @@ TEST(SoundContent, TheShippedCatalogueNamesTheGamesSoundsOnceEachWithTheirKindPr
     }
 }
 
-// The generated sounds, when this build made them (sox present).
+// The generated sounds, when this build made them (sox present). Voice phrases are made by the full asset
+// build only; the voice pipeline's own tests speak a few of them.
 TEST(SoundContent, EveryShippedSoundHasAGeneratedClipThatPlays) {
     if (!fs::exists(fs::path(GAME_BUILD_ASSETS) / "Sounds"))
         GTEST_SKIP() << "no generated sounds in this build";
@@ -52,6 +53,7 @@ TEST(SoundContent, EveryShippedSoundHasAGeneratedClipThatPlays) {
     SoundManager& sounds = rig.Sounds();
     ASSERT_TRUE(sounds.HasMixer());
     for (const SoundItem& item : sounds.Catalogue()) {
+        if (item.SoundId.starts_with("v_")) continue;
         SCOPED_TRACE(item.SoundId);
         EXPECT_TRUE(sounds.IsClipExists(item.SoundId));
         const bool music = item.SoundId.starts_with("m_");
