@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LayerTable.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Locale.h"
@@ -19,8 +20,6 @@
 #include "engine/ui/AlertDialog.h"
 #include "engine/web/WebRequests.h"
 #include "engine/storage/Resources.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -319,15 +318,8 @@ void Engine::RequestScreenshot(std::string name) {
 
 bool Engine::SaveScreenshot(const std::filesystem::path& file) {
     if (!_renderer) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-              IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) LogError(Tag, "cannot write the screenshot '" + file.string() + "': " + SDL_GetError());
-    else _screenshots.push_back(file);
+    const bool ok = engine::SaveScreenshot(_renderer, file.string());
+    if (ok) _screenshots.push_back(file);
     return ok;
 }
 
@@ -343,11 +335,7 @@ bool Engine::RunFrame() {
     if (_stopped) return false;
     const auto frameStart = std::chrono::steady_clock::now();
     PollEvents();
-    if (_renderer) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-        _world.SetScreenSize(w, h);
-    }
+    if (_render) _render->SyncScreenSize(_world);
     _world.BeginFrame(_clock->NextFrameDelta());
     RunScript();
     _input->Update(_world);
@@ -362,14 +350,14 @@ bool Engine::RunFrame() {
     AfterUpdate.Raise();
 
     const bool lastFrame = _quitRequested || (_options.maxFrames > 0 && _world.GetTime().frameCount >= _options.maxFrames);
-    if (_renderer) {
-        _render->DrawFrame(_world);
-        Render.Raise(_renderer);
+    if (_render) {
         if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
         ScheduleSceneScreenshot();
-        for (auto& name : _screenshotRequests) SaveScreenshot(_options.screenshotsDir / (name + ".png"));
+        for (auto& name : _screenshotRequests)
+            _render->RequestScreenshot((_options.screenshotsDir / (name + ".png")).string());
         _screenshotRequests.clear();
-        SDL_RenderPresent(_renderer);
+        _render->Render(_world, [this](SDL_Renderer* renderer) { Render.Raise(renderer); });
+        for (const std::string& path : _render->ScreenshotsWritten()) _screenshots.emplace_back(path);
     }
     _world.EndFrame();
     _prefs->Tick(_world.GetTime().unscaledTime);

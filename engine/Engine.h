@@ -113,6 +113,8 @@ public:
     // The run is ending: the app disposes its container here, before the objects go.
     Event<> Stopping;
 
+    // Writes what the renderer holds now (a frame drawn but not yet presented: software renderers keep it
+    // after presenting too); prefer RequestScreenshot, which shoots the frame before it is presented.
     bool SaveScreenshot(const std::filesystem::path& file);
     // The PNG is written after this frame is drawn, into the screenshots folder.
     void RequestScreenshot(std::string name);

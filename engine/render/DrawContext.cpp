@@ -9,17 +9,21 @@
 namespace engine {
 
 SDL_Color ToSdlColor(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : _renderer(renderer), _textures(textures) {
+DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures)
+    : _renderer(renderer), _textures(textures) {
     _vertices.reserve(4096);
     _indices.reserve(6144);
     // The software renderer blits axis-aligned quads on whole pixels, truncating: a 64-pixel sprite at a
     // fractional position became 63 wide and was stretched. Snapped, 2,000 sprites cost 11 ms, not 14.
     SDL_RendererInfo info{};
-    _snap = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _snap =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void DrawContext::AppendVertex(const SDL_Vertex& v) {
@@ -37,8 +41,16 @@ void DrawContext::Begin(const Camera& camera) {
     _pixelsPerUnit = camera.PixelsPerUnit();
     const Vec3 c = camera.GetTransform().Position();
     const float cx = px.x + px.width / 2, cy = px.y + px.height / 2;
-    _worldToPixels = {_pixelsPerUnit, 0, 0, -_pixelsPerUnit, cx - c.x * _pixelsPerUnit, cy + c.y * _pixelsPerUnit};
+    _worldToPixels = {_pixelsPerUnit,           0, 0, -_pixelsPerUnit, cx - c.x * _pixelsPerUnit,
+                      cy + c.y * _pixelsPerUnit};
     _texture = nullptr;
+    _blend = SDL_BLENDMODE_BLEND;
+}
+
+void DrawContext::SetBlendMode(SDL_BlendMode mode) {
+    if (mode == _blend) return;
+    Flush();
+    _blend = mode;
 }
 
 void DrawContext::Use(SDL_Texture* texture) {
@@ -50,8 +62,13 @@ void DrawContext::Use(SDL_Texture* texture) {
 
 void DrawContext::Flush() {
     if (!_indices.empty()) {
-        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                           static_cast<int>(_indices.size()));
+        // Textures are shared between renderers, so each batch says its own mode.
+        if (_texture)
+            SDL_SetTextureBlendMode(_texture, _blend);
+        else
+            SDL_SetRenderDrawBlendMode(_renderer, _blend);
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
         ++_geometryCalls;
     }
     _vertices.clear();
@@ -86,8 +103,8 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
         for (const SDL_Vertex* v : column)
             if (!v) return false;
     const SDL_Vertex &tl = *corner[0][0], &tr = *corner[1][0], &bl = *corner[0][1], &br = *corner[1][1];
-    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x || tl.tex_coord.y != tr.tex_coord.y ||
-        bl.tex_coord.y != br.tex_coord.y)
+    if (tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x ||
+        tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y)
         return false;
     if (cx0 >= cx1 || cy0 >= cy1) return true; // nothing of it shows
 
@@ -95,7 +112,8 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
     if (_texture && SDL_QueryTexture(_texture, nullptr, nullptr, &texW, &texH) != 0) return false;
     // From the clipped span [p0, p1] (0..1 of the quad) to the nearest span that starts and ends on texels.
     auto widen = [](float p0, float p1, float uStart, float uEnd, int texels) {
-        const float a = uStart * static_cast<float>(texels), da = (uEnd - uStart) * static_cast<float>(texels);
+        const float a = uStart * static_cast<float>(texels),
+                    da = (uEnd - uStart) * static_cast<float>(texels);
         if (std::fabs(da) < 1e-6f) return std::pair{p0, p1};
         auto back = [&](float texel) { return std::clamp((texel - a) / da, 0.0f, 1.0f); };
         const float t0 = a + da * p0, t1 = a + da * p1;
@@ -107,7 +125,8 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
     auto limited = [](std::pair<float, float> widened, float p0, float p1, float size, float screen) {
         return (widened.second - widened.first) * size > 8 * screen + 64 ? std::pair{p0, p1} : widened;
     };
-    const float tx0 = (cx0 - minX) / w, tx1 = (cx1 - minX) / w, ty0 = (cy0 - minY) / h, ty1 = (cy1 - minY) / h;
+    const float tx0 = (cx0 - minX) / w, tx1 = (cx1 - minX) / w, ty0 = (cy0 - minY) / h,
+                ty1 = (cy1 - minY) / h;
     const auto [px0, px1] =
         limited(widen(tx0, tx1, tl.tex_coord.x, tr.tex_coord.x, texW), tx0, tx1, w, _clip.width);
     const auto [py0, py1] =
@@ -119,7 +138,9 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
             const float bottom = get(bl) * (1 - u) + get(br) * u;
             return top * (1 - t) + bottom * t;
         };
-        auto channel = [&](auto get) { return static_cast<Uint8>(std::lround(std::clamp(mix(get), 0.0f, 255.0f))); };
+        auto channel = [&](auto get) {
+            return static_cast<Uint8>(std::lround(std::clamp(mix(get), 0.0f, 255.0f)));
+        };
         SDL_Vertex v{};
         v.position = {minX + u * w, minY + t * h};
         v.tex_coord = {mix([](const SDL_Vertex& c) { return c.tex_coord.x; }),
@@ -131,8 +152,10 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
         return v;
     };
     const int base = static_cast<int>(_vertices.size());
-    for (const SDL_Vertex& v : {at(px0, py0), at(px1, py0), at(px1, py1), at(px0, py1)}) AppendVertex(v);
-    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+    for (const SDL_Vertex& v : {at(px0, py0), at(px1, py0), at(px1, py1), at(px0, py1)})
+        AppendVertex(v);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(base + i);
     return true;
 }
 
@@ -140,8 +163,10 @@ void DrawContext::AppendQuads(std::span<const SDL_Vertex> quads) {
     for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
         if (AppendClippedQuad(quads.subspan(q, 4))) continue;
         const int base = static_cast<int>(_vertices.size());
-        for (std::size_t i = q; i < q + 4; ++i) AppendVertex(quads[i]);
-        for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + i);
+        for (std::size_t i = q; i < q + 4; ++i)
+            AppendVertex(quads[i]);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            _indices.push_back(base + i);
     }
 }
 
@@ -154,8 +179,10 @@ void DrawContext::AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex>
                                std::span<const int> indices) {
     Use(texture);
     const int base = static_cast<int>(_vertices.size());
-    for (const SDL_Vertex& v : vertices) AppendVertex(v);
-    for (int i : indices) _indices.push_back(base + i);
+    for (const SDL_Vertex& v : vertices)
+        AppendVertex(v);
+    for (int i : indices)
+        _indices.push_back(base + i);
 }
 
 void DrawContext::AddSpriteQuads(const Sprite& sprite, std::span<SDL_Vertex> quads, float grayscale) {
@@ -172,14 +199,16 @@ void DrawContext::AddSpriteQuads(const Sprite& sprite, std::span<SDL_Vertex> qua
     } else {
         const auto rw = static_cast<float>(std::max(1, sprite.rect.w));
         const auto rh = static_cast<float>(std::max(1, sprite.rect.h));
-        for (SDL_Vertex& v : quads) v.tex_coord = {v.tex_coord.x / rw, v.tex_coord.y / rh};
+        for (SDL_Vertex& v : quads)
+            v.tex_coord = {v.tex_coord.x / rw, v.tex_coord.y / rh};
         color = _textures.Placeholder();
     }
     if (color) AddQuads(color, quads);
     if (!gray) return;
     // Over the colours with alpha f: exact for opaque pixels, a little extra cover on soft edges.
     if (color)
-        for (SDL_Vertex& v : quads) v.color.a = static_cast<Uint8>(std::lround(v.color.a * grayscale));
+        for (SDL_Vertex& v : quads)
+            v.color.a = static_cast<Uint8>(std::lround(v.color.a * grayscale));
     AddQuads(gray, quads);
 }
 
@@ -203,7 +232,8 @@ void DrawContext::AddStrip(std::span<const Vec2> points, std::span<const float> 
     }
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const int k = base + static_cast<int>(2 * i);
-        for (int idx : {k, k + 1, k + 3, k, k + 3, k + 2}) _indices.push_back(idx);
+        for (int idx : {k, k + 1, k + 3, k, k + 3, k + 2})
+            _indices.push_back(idx);
     }
 }
 

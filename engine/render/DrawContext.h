@@ -34,7 +34,9 @@ public:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     // World units to target pixels (y down), and an object's local space to target pixels.
     const Affine2D& WorldToPixels() const { return _worldToPixels; }
-    Affine2D LocalToPixels(const Transform& transform) const { return _worldToPixels * transform.WorldMatrix(); }
+    Affine2D LocalToPixels(const Transform& transform) const {
+        return _worldToPixels * transform.WorldMatrix();
+    }
 
     // Quads of four corners in order around each. tex_coord holds pixels of the sprite's rect (origin top
     // left); they are mapped into the texture here, or onto the checker when the picture is missing, so
@@ -43,9 +45,14 @@ public:
     void AddSpriteQuads(const Sprite& sprite, std::span<SDL_Vertex> quads, float grayscale = 0);
     // Quads with normalised tex_coord over a whole texture (null: untextured).
     void AddQuads(SDL_Texture* texture, std::span<const SDL_Vertex> quads);
-    void AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices);
     // An untextured band along a polyline given in target pixels, with a full width and colour per point.
-    void AddStrip(std::span<const Vec2> points, std::span<const float> widths, std::span<const SDL_Color> colors);
+    void AddStrip(std::span<const Vec2> points, std::span<const float> widths,
+                  std::span<const SDL_Color> colors);
+
+    // For what is added from now on; a change ends the current batch.
+    void SetBlendMode(SDL_BlendMode mode);
 
     void Flush();
     int GeometryCalls() const { return _geometryCalls; }
@@ -62,11 +69,12 @@ private:
     float _pixelsPerUnit = 100;
     Affine2D _worldToPixels;
     SDL_Texture* _texture = nullptr;
+    SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _geometryCalls = 0;
     bool _snap = false;
-    Rect _clip{};                // the camera's pixels: axis-aligned quads are cut to it
+    Rect _clip{}; // the camera's pixels: axis-aligned quads are cut to it
     bool AppendClippedQuad(std::span<const SDL_Vertex> quad);
 };
 

@@ -15,7 +15,7 @@ namespace engine {
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver)
     : _renderer(renderer), _textures(renderer), _sprites(_textures, std::move(resolver)),
-      _context(renderer, _textures) {
+      _context(renderer, _textures), _pacer(renderer) {
     _all.reserve(1024);
     _visible.reserve(1024);
 }
@@ -23,6 +23,7 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer, ResourcePathResolver resolver
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::SyncScreenSize(World& world) {
+    _sizeRead = true;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0 && w > 0 && h > 0 &&
         (w != world.ScreenWidth() || h != world.ScreenHeight()))
@@ -34,12 +35,14 @@ void RenderSystem::CollectRenderers(World& world) {
     // FindComponents lists live renderers in creation order, which is the last sorting key.
     std::size_t sequence = 0;
     for (Renderer* r : world.FindComponents<Renderer>())
-        _all.push_back({r, r->GetTransform().Position().z, r->Owner().Layer(), r->SortingOrder(), sequence++});
+        _all.push_back(
+            {r, r->GetTransform().Position().z, r->Owner().Layer(), r->SortingOrder(), sequence++});
 }
 
 void RenderSystem::DrawFrame(World& world) {
     SDL_SetRenderTarget(_renderer, nullptr);
-    SyncScreenSize(world);
+    if (!_sizeRead) SyncScreenSize(world);
+    _sizeRead = false;
     _stats = {};
     _context.ResetCounters();
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -50,25 +53,33 @@ void RenderSystem::DrawFrame(World& world) {
     CollectRenderers(world);
     _cameras.clear();
     std::size_t sequence = 0;
-    for (Camera* c : world.FindComponents<Camera>()) _cameras.emplace_back(c, sequence++);
+    for (Camera* c : world.FindComponents<Camera>())
+        _cameras.emplace_back(c, sequence++);
     std::sort(_cameras.begin(), _cameras.end(), [](const auto& a, const auto& b) {
         const bool at = a.first->TargetTexture() != nullptr, bt = b.first->TargetTexture() != nullptr;
         if (at != bt) return at;
         if (a.first->Depth() != b.first->Depth()) return a.first->Depth() < b.first->Depth();
         return a.second < b.second;
     });
-    for (auto& [camera, seq] : _cameras) DrawCamera(*camera);
+    for (auto& [camera, seq] : _cameras)
+        DrawCamera(*camera);
     _stats.geometryCalls = _context.GeometryCalls();
 }
 
-void RenderSystem::Render(World& world) {
+void RenderSystem::Render(World& world, const std::function<void(SDL_Renderer*)>& overlay) {
     DrawFrame(world);
-    for (const std::string& path : _screenshots) SaveScreenshot(_renderer, path);
+    if (overlay) overlay(_renderer);
+    _written.clear();
+    for (std::string& path : _screenshots)
+        if (SaveScreenshot(_renderer, path)) _written.push_back(std::move(path));
     _screenshots.clear();
     SDL_RenderPresent(_renderer);
+    _pacer.AfterPresent();
 }
 
-void RenderSystem::RequestScreenshot(std::string path) { _screenshots.push_back(std::move(path)); }
+void RenderSystem::RequestScreenshot(std::string path) {
+    _screenshots.push_back(std::move(path));
+}
 
 void RenderSystem::RenderCamera(Camera& camera) {
     // Objects switched on or off just before (a cleaner, an imprint) must count, so collect anew.
@@ -79,6 +90,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
 void RenderSystem::DrawCamera(Camera& camera) {
     RenderTexture* target = camera.TargetTexture();
     if (target && !target->IsValid()) return;
+    if (target) target->MarkChanged();
     RenderTargetScope scope(_renderer, target ? target->Texture() : nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
 
@@ -107,8 +119,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     });
 
     _context.Begin(camera);
-    for (const Item& item : _visible) item.renderer->Draw(_context);
+    for (const Item& item : _visible) {
+        _context.SetBlendMode(ToSdlBlendMode(item.renderer->GetBlendMode()));
+        item.renderer->Draw(_context);
+    }
     _context.End();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(_renderer, nullptr);
     ++_stats.cameras;
     _stats.renderersDrawn += static_cast<int>(_visible.size());

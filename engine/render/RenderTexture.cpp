@@ -11,7 +11,8 @@ namespace engine {
 
 RenderTexture::RenderTexture(RenderSystem& system, SDL_Renderer* renderer, int width, int height)
     : _system(system), _renderer(renderer), _width(std::max(1, width)), _height(std::max(1, height)) {
-    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    _texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
     if (!_texture) {
         LogWarning("Render", std::string("render texture not made: ") + SDL_GetError());
         return;
@@ -27,6 +28,7 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::Clear(Color color) {
     if (!_texture) return;
+    ++_version;
     RenderTargetScope scope(_renderer, _texture);
     const SDL_Color c = ToSdlColor(color);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);

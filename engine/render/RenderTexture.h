@@ -25,6 +25,10 @@ public:
     RenderSystem* System() const { return _system.Get(); }
 
     void Clear(Color color);
+    // Grows whenever the pixels may have changed (a clear, a camera drawing into it), so CPU copies know
+    // when to read it again.
+    std::uint64_t Version() const { return _version; }
+    void MarkChanged() { ++_version; }
     // A rect in texture pixels (origin top left, wholly inside) as RGBA bytes, rows from the top.
     bool ReadPixels(SDL_Rect rect, std::vector<std::uint8_t>& rgba) const;
 
@@ -34,22 +38,34 @@ private:
     SDL_Texture* _texture = nullptr;
     int _width;
     int _height;
+    std::uint64_t _version = 0;
 };
 
-// Draws into another target for the length of a scope, then puts the previous one back.
+// Draws into another target for the length of a scope, then puts the previous one back with its viewport
+// and clip rect (SDL resets them when the target changes), so it may be used in the middle of a camera.
 class RenderTargetScope {
 public:
     RenderTargetScope(SDL_Renderer* renderer, SDL_Texture* target)
         : _renderer(renderer), _previous(SDL_GetRenderTarget(renderer)) {
+        SDL_RenderGetViewport(renderer, &_viewport);
+        _clipped = SDL_RenderIsClipEnabled(renderer);
+        SDL_RenderGetClipRect(renderer, &_clip);
         SDL_SetRenderTarget(renderer, target);
     }
-    ~RenderTargetScope() { SDL_SetRenderTarget(_renderer, _previous); }
+    ~RenderTargetScope() {
+        SDL_SetRenderTarget(_renderer, _previous);
+        SDL_RenderSetViewport(_renderer, &_viewport);
+        SDL_RenderSetClipRect(_renderer, _clipped ? &_clip : nullptr);
+    }
     RenderTargetScope(const RenderTargetScope&) = delete;
     RenderTargetScope& operator=(const RenderTargetScope&) = delete;
 
 private:
     SDL_Renderer* _renderer;
     SDL_Texture* _previous;
+    SDL_Rect _viewport{};
+    SDL_Rect _clip{};
+    bool _clipped = false;
 };
 
 } // namespace engine

@@ -3,11 +3,19 @@
 #include "engine/Math.h"
 #include "engine/render/Camera.h"
 
+#include <SDL.h>
+
 #include <string>
 
 namespace engine {
 
 class DrawContext;
+
+// How a renderer's pixels meet what is under them (straight alpha): Blend mixes by alpha, Add adds the
+// colour weighted by alpha, Multiply darkens by the colour where alpha is (dst * src + dst * (1 - alpha)),
+// None replaces the pixels, alpha included.
+enum class BlendMode { Blend, Add, Multiply, None };
+SDL_BlendMode ToSdlBlendMode(BlendMode mode);
 
 // Anything a camera draws. Cameras draw the renderers of the layers they see, farther z first, then by
 // sorting order (order in layer) ascending, then in creation order.
@@ -19,6 +27,8 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    BlendMode GetBlendMode() const { return _blendMode; }
+    void SetBlendMode(BlendMode mode) { _blendMode = mode; }
     // A name for what the renderer is drawn with; effects callers check it (the grayscale one, say).
     const std::string& MaterialName() const { return _materialName; }
     void SetMaterialName(std::string name) { _materialName = std::move(name); }
@@ -30,6 +40,7 @@ public:
 private:
     Color _color = Color::White();
     int _sortingOrder = 0;
+    BlendMode _blendMode = BlendMode::Blend;
     std::string _materialName = "Sprites-Default";
 };
 

@@ -9,18 +9,17 @@
 
 namespace engine {
 
-TextureRenderer::~TextureRenderer() { DestroyOwned(); }
-
-void TextureRenderer::DestroyOwned() {
-    // When the cache is gone the renderer frees its textures itself; destroying ours then would be a double free.
-    if (_owned && !_ownedLife.expired()) SDL_DestroyTexture(_owned);
-    _owned = nullptr;
-    _ownedSize = {};
-}
+TextureRenderer::~TextureRenderer() = default;
 
 void TextureRenderer::SetSurface(SDL_Surface* surface) {
     ClearPicture();
     _surface.reset(surface);
+}
+
+bool TextureRenderer::SetPixels(TextureCache& cache, const void* pixels, int width, int height, int pitch) {
+    ClearPicture();
+    _showStream = _stream.Update(cache, pixels, width, height, pitch);
+    return _showStream;
 }
 
 void TextureRenderer::SetTexture(SDL_Texture* texture) {
@@ -34,7 +33,8 @@ void TextureRenderer::SetRenderTexture(RenderTexture* texture) {
 }
 
 void TextureRenderer::ClearPicture() {
-    DestroyOwned();
+    // The texture itself stays for the next picture of its size.
+    _showStream = false;
     _surface.reset();
     _external = nullptr;
     _renderTexture.Reset();
@@ -42,8 +42,9 @@ void TextureRenderer::ClearPicture() {
 
 Vec2 TextureRenderer::PixelSize() const {
     if (_surface) return {static_cast<float>(_surface->w), static_cast<float>(_surface->h)};
-    if (_owned) return _ownedSize;
-    if (auto* rt = _renderTexture.Get()) return {static_cast<float>(rt->Width()), static_cast<float>(rt->Height())};
+    if (_showStream) return {static_cast<float>(_stream.Width()), static_cast<float>(_stream.Height())};
+    if (auto* rt = _renderTexture.Get())
+        return {static_cast<float>(rt->Width()), static_cast<float>(rt->Height())};
     if (_external) {
         int w = 0, h = 0;
         SDL_QueryTexture(_external, nullptr, nullptr, &w, &h);
@@ -61,17 +62,10 @@ Rect TextureRenderer::Bounds() const {
 
 void TextureRenderer::Draw(DrawContext& context) {
     if (_surface) {
-        _owned = SDL_CreateTextureFromSurface(context.GetRenderer(), _surface.get());
-        if (_owned) {
-            SDL_SetTextureBlendMode(_owned, SDL_BLENDMODE_BLEND);
-            _ownedLife = context.Textures().LifeToken();
-            _ownedSize = {static_cast<float>(_surface->w), static_cast<float>(_surface->h)};
-        } else {
-            LogWarning("Render", std::string("surface upload failed: ") + SDL_GetError());
-        }
+        _showStream = _stream.Update(context.Textures(), _surface.get());
         _surface.reset();
     }
-    SDL_Texture* texture = _owned ? _owned : _external;
+    SDL_Texture* texture = _showStream ? _stream.Texture() : _external;
     if (auto* rt = _renderTexture.Get()) texture = rt->Texture();
     if (!texture) return;
     const Vec2 size = Size();
@@ -83,8 +77,8 @@ void TextureRenderer::Draw(DrawContext& context) {
         return SDL_Vertex{{p.x, p.y}, color, {u, v}};
     };
     // Top left first (see SpriteRenderer::DrawGrid).
-    const std::array quad{vertex(l, b + size.y, 0, 0), vertex(l + size.x, b + size.y, 1, 0), vertex(l + size.x, b, 1, 1),
-                          vertex(l, b, 0, 1)};
+    const std::array quad{vertex(l, b + size.y, 0, 0), vertex(l + size.x, b + size.y, 1, 0),
+                          vertex(l + size.x, b, 1, 1), vertex(l, b, 0, 1)};
     context.AddQuads(texture, quad);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/Trackable.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/StreamingTexture.h"
 
 #include <SDL.h>
 
@@ -10,7 +11,9 @@
 namespace engine {
 
 // Draws a picture made elsewhere like a sprite: an SDL_Surface (a text label) that it takes over and
-// uploads at the next draw, a texture owned by someone else (a video frame), or a render texture.
+// uploads at the next draw, a texture owned by someone else, or a render texture. Surfaces go into one
+// texture of its own, written in place while the size stays, so a picture redrawn every frame makes no
+// new texture.
 class TextureRenderer : public Renderer {
 public:
     TextureRenderer() = default;
@@ -18,6 +21,10 @@ public:
 
     // Takes ownership; replaces what was shown.
     void SetSurface(SDL_Surface* surface);
+    // RGBA32 pixels copied into the renderer's own texture now (a video frame, a CPU composite).
+    bool SetPixels(TextureCache& cache, const void* pixels, int width, int height, int pitch);
+    // Textures made for surfaces and pixels so far: one per size.
+    int TexturesMade() const { return _stream.TexturesMade(); }
     // Not owned: it must outlive its use here.
     void SetTexture(SDL_Texture* texture);
     void SetRenderTexture(RenderTexture* texture);
@@ -30,7 +37,10 @@ public:
 
     // The picture's size in pixels and in world units (before the transform's scale).
     Vec2 PixelSize() const;
-    Vec2 Size() const { const Vec2 p = PixelSize(); return {p.x / _pixelsPerUnit, p.y / _pixelsPerUnit}; }
+    Vec2 Size() const {
+        const Vec2 p = PixelSize();
+        return {p.x / _pixelsPerUnit, p.y / _pixelsPerUnit};
+    }
     Rect Bounds() const override;
     void Draw(DrawContext& context) override;
 
@@ -38,12 +48,10 @@ private:
     struct SurfaceDeleter {
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
-    void DestroyOwned();
 
     std::unique_ptr<SDL_Surface, SurfaceDeleter> _surface; // waiting for upload
-    SDL_Texture* _owned = nullptr;                        // made from a surface
-    std::weak_ptr<void> _ownedLife;                       // the texture cache it was made under
-    Vec2 _ownedSize{};
+    StreamingTexture _stream;                              // surfaces and pixels are shown from here
+    bool _showStream = false;
     SDL_Texture* _external = nullptr;
     Ref<RenderTexture> _renderTexture;
     float _pixelsPerUnit = 100;

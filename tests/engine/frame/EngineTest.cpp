@@ -5,9 +5,12 @@
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -102,4 +105,80 @@ TEST_F(EngineFixture, ScriptScreenshotsAndSceneShotsAreWrittenAndQuitEndsTheRun)
     EXPECT_EQ(engine->GetWorld().GetTime().frameCount, 60);
     EXPECT_TRUE(fs::exists(shots / "early.png"));
     EXPECT_TRUE(fs::exists(shots / "01-Test.png")); // shot when the run ends before the scene settled
+}
+
+namespace {
+
+// Resizes the window in its Update: the frame already under way must keep the size it started with.
+class Resizer : public Component {
+public:
+    SDL_Window* window = nullptr;
+    bool resize = false;
+    int* seenInUpdate = nullptr;
+
+protected:
+    void Update() override {
+        *seenInUpdate = GetWorld().ScreenWidth();
+        if (resize) SDL_SetWindowSize(window, 800, 600);
+        resize = false;
+    }
+};
+
+class WidthProbe : public Renderer {
+public:
+    int* seenInDraw = nullptr;
+    void Draw(DrawContext&) override { *seenInDraw = GetWorld().ScreenWidth(); }
+};
+
+} // namespace
+
+TEST_F(EngineFixture, OneFrameSeesOneScreenSizeFromInputToDrawing) {
+    Boot("");
+    engine->RunFrame();
+    int inUpdate = 0, inDraw = 0;
+    GameObject& o = engine->GetWorld().CreateObject("probe");
+    auto& resizer = o.AddComponent<Resizer>();
+    resizer.window = engine->Window();
+    resizer.seenInUpdate = &inUpdate;
+    o.AddComponent<WidthProbe>().seenInDraw = &inDraw;
+    engine->RunFrame();
+    EXPECT_EQ(inUpdate, 1280);
+    EXPECT_EQ(inDraw, 1280);
+
+    resizer.resize = true;
+    engine->RunFrame();
+    EXPECT_EQ(inUpdate, 1280);
+    EXPECT_EQ(inDraw, 1280) << "the camera maths of a frame use the size its input was read with";
+    engine->RunFrame();
+    EXPECT_EQ(inUpdate, 800);
+    EXPECT_EQ(inDraw, 800);
+}
+
+TEST_F(EngineFixture, ScreenshotsAreTheFrameTheRenderSystemDrewWithWhatIsDrawnOverIt) {
+    Boot("");
+    Subscription overlay = engine->Render.Subscribe([](SDL_Renderer* renderer) {
+        SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+        const SDL_Rect corner{0, 0, 10, 10};
+        SDL_RenderFillRect(renderer, &corner);
+    });
+    engine->RunFrame();
+    engine->RequestScreenshot("framed");
+    engine->RunFrame();
+    const fs::path png = shots / "framed.png";
+    ASSERT_EQ(engine->Graphics().ScreenshotsWritten(), std::vector<std::string>{png.string()});
+    ASSERT_FALSE(engine->ScreenshotsWritten().empty());
+    EXPECT_EQ(engine->ScreenshotsWritten().back(), png);
+    SDL_Surface* shot = IMG_Load(png.string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const Uint8*>(rgba->pixels);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    // The cameras' frame below: the default background colour at the centre.
+    const Uint8* centre = px + 360 * rgba->pitch + 640 * 4;
+    EXPECT_EQ(centre[2], 120) << int(centre[0]) << "," << int(centre[1]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    engine->RunFrame();
+    EXPECT_TRUE(engine->Graphics().ScreenshotsWritten().empty()) << "a screenshot is written once";
 }

@@ -29,14 +29,15 @@ inline std::filesystem::path MakeTempDir(const char* prefix) {
 }
 
 inline bool Near(SDL_Color a, SDL_Color b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 inline std::string Show(SDL_Color c) {
     // Appended, not "(" + std::string: that form trips GCC 12's -Wrestrict false positive at -O2.
     std::string s("(");
-    for (int v : {c.r, c.g, c.b, c.a}) s.append(std::to_string(v)).append(",");
+    for (int v : {c.r, c.g, c.b, c.a})
+        s.append(std::to_string(v)).append(",");
     s.back() = ')';
     return s;
 }
@@ -54,7 +55,12 @@ protected:
     void SetUp() override {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(_surface, nullptr) << SDL_GetError();
-        sdl = SDL_CreateSoftwareRenderer(_surface);
+        StartWith(SDL_CreateSoftwareRenderer(_surface));
+    }
+
+    // The fixture takes the renderer over (another kind than the software one, say).
+    void StartWith(SDL_Renderer* renderer) {
+        sdl = renderer;
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
         dir = MakeTempDir("render-test-");
         system = std::make_unique<RenderSystem>(sdl, engine::SpriteLibrary::FolderResolver({dir.string()}));
@@ -64,14 +70,17 @@ protected:
         world.Shutdown();
         system.reset();
         if (sdl) SDL_DestroyRenderer(sdl);
+        sdl = nullptr;
         if (_surface) SDL_FreeSurface(_surface);
+        _surface = nullptr;
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
 
     using RenderSystem = engine::RenderSystem;
 
-    engine::Camera& MakeCamera(const char* name = "camera", engine::Color background = engine::Color::Black()) {
+    engine::Camera& MakeCamera(const char* name = "camera",
+                               engine::Color background = engine::Color::Black()) {
         engine::GameObject& o = world.CreateObject(name);
         o.GetTransform().SetPosition({0, 0, -10});
         auto& camera = o.AddComponent<engine::Camera>();
@@ -80,7 +89,8 @@ protected:
         return camera;
     }
 
-    engine::SpriteRenderer& MakeSprite(engine::SpritePtr sprite, engine::Vec3 position, const char* name = "sprite") {
+    engine::SpriteRenderer& MakeSprite(engine::SpritePtr sprite, engine::Vec3 position,
+                                       const char* name = "sprite") {
         engine::GameObject& o = world.CreateObject(name);
         o.GetTransform().SetPosition(position);
         auto& r = o.AddComponent<engine::SpriteRenderer>();
@@ -89,13 +99,15 @@ protected:
     }
 
     // Writes a PNG under the resource folder; the colour function gets pixel coordinates (origin top left).
-    void WritePng(const std::string& relative, int w, int h, const std::function<SDL_Color(int, int)>& color) {
+    void WritePng(const std::string& relative, int w, int h,
+                  const std::function<SDL_Color(int, int)>& color) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(s, nullptr);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const SDL_Color c = color(x, y);
-                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
             }
         const auto path = dir / relative;
         std::filesystem::create_directories(path.parent_path());
