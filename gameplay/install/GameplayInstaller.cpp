@@ -3,6 +3,7 @@
 #include "core/scenes/LevelChanger.h"
 #include "engine/Container.h"
 #include "engine/storage/PreferenceStore.h"
+#include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/cycle/AnalyticsCycleNumberSink.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/cycle/ICategoryOrder.h"
@@ -30,6 +31,7 @@ void GameplayInstaller::Install(engine::Container& container) {
                 c.TryResolve<ICycleNumberSink>());
         })
         .AsSingle();
+    container.Bind<GameplayItemsConfig>().FromDataResource(GameplayItemsConfig::ResourcePath).AsSingle();
 }
 
 } // namespace gameplay
