@@ -38,6 +38,8 @@ void BaseGameplayController::Inject(engine::Container& container) {
     _bigIcon = container.TryResolve<IBigIconController>();
     _pushRequest = container.TryResolve<IPushRequestChecker>();
     _feedbackRequest = container.TryResolve<IFeedbackRequestChecker>();
+    // Made at run time, it is enabled before it is given its services.
+    if (IsActiveAndEnabled()) SubscribeAdverts();
 }
 
 void BaseGameplayController::SetSceneObjects(engine::Camera* camera, BaseProgressBar* bar, WinParticlesScreen* win) {
@@ -46,8 +48,10 @@ void BaseGameplayController::SetSceneObjects(engine::Camera* camera, BaseProgres
     _winParticles = win;
 }
 
-void BaseGameplayController::OnEnable() {
-    if (!_advertisment) return;
+void BaseGameplayController::OnEnable() { SubscribeAdverts(); }
+
+void BaseGameplayController::SubscribeAdverts() {
+    if (!_advertisment || _rewardSub.Active()) return;
     _rewardSub = _advertisment->OnRewardRecieved.Subscribe(
         [this](const std::string& id, const std::string& tag) { RewardRecievedHandler(id, tag); });
     _closedSub = _advertisment->OnClosed.Subscribe(

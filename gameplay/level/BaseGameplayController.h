@@ -87,6 +87,7 @@ protected:
     void Start() override;
 
 private:
+    void SubscribeAdverts();
     void EndGameDelayed();
     void OnCelebrationComplete();
     void ShowWinPopup();
