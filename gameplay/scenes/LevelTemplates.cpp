@@ -105,7 +105,7 @@ void RegisterFamiliarizationGameplay(engine::World& world, CategoryID category,
             bubbleAnchor.GetTransform().SetLocalPosition({0, 0, -1});
             auto& bubbleAnchorPoint = bubbleAnchor.AddComponent<engine::CameraAnchor>();
             bubbleAnchorPoint.SetAnchorPoint(engine::AnchorPoint::UpperLeft);
-            bubbleAnchorPoint.SetAnchorOffsetPixels({300, -330});
+            bubbleAnchorPoint.SetAnchorOffsetPixels({250, -300});
             gameplay.Anchors().emplace_back(&bubbleAnchorPoint);
             engine::GameObject& bubble = w.CreateObject("Bubble", &bubbleAnchor.GetTransform());
             bubble.GetTransform().SetLocalScale({0, 0, 1});
