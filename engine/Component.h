@@ -5,6 +5,7 @@
 #include "engine/Trackable.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -28,11 +29,20 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
-    bool IsDestroyed() const { return _destroyPending; }
+    // Destroy was called: the component still lives until the end of the frame.
+    bool IsDestroyPending() const { return _destroyPending; }
     // Removed at the end of the frame.
     void Destroy();
 
+    // How a copy of its object copies this component (World::Instantiate of an object): a new, unattached
+    // component set up like this one, or null for a type that cannot be copied, which stops the copy.
+    // Types whose settings are plain values return std::make_unique<T>(*this) (see the copy constructor).
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
 protected:
+    // Copies the settings only (enabled); the copy belongs to no object and has not woken.
+    Component(const Component& other) : Trackable(), _enabled(other._enabled) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

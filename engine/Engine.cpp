@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -13,13 +14,17 @@
 #include "engine/device/Reachability.h"
 #include "engine/device/TextInput.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraOrder.h"
+#include "engine/render/LayerTable.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/AlertDialog.h"
 #include "engine/web/WebRequests.h"
-#include "engine/storage/Resources.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,10 +47,11 @@ std::filesystem::path DefaultDataDir(const EngineOptions& o) {
 } // namespace
 
 Engine::Engine(EngineOptions options)
-    : _options(std::move(options)), _input(std::make_unique<InputSystem>()), _keyboard(std::make_unique<TextInput>()),
-      _device(std::make_unique<DeviceServices>()), _locale(std::make_unique<Locale>()),
-      _reachability(std::make_unique<Reachability>()), _web(std::make_unique<WebRequests>()),
-      _tweens(std::make_unique<TweenEngine>(_world.GetTime())), _layers(std::make_unique<LayerTable>()) {}
+    : _options(std::move(options)), _input(std::make_unique<InputSystem>()),
+      _keyboard(std::make_unique<TextInput>()), _device(std::make_unique<DeviceServices>()),
+      _locale(std::make_unique<Locale>()), _reachability(std::make_unique<Reachability>()),
+      _web(std::make_unique<WebRequests>()), _tweens(std::make_unique<TweenEngine>(_world)),
+      _layers(std::make_unique<LayerTable>()) {}
 
 Engine::~Engine() { Stop(); }
 
@@ -213,13 +219,7 @@ void Engine::Dispatch(const SDL_Event& e) {
 }
 
 Camera* Engine::MainCamera() {
-    auto cameras = _world.FindComponents<Camera>();
-    for (Camera* c : cameras)
-        if (c->Owner().Tag() == "MainCamera") return c;
-    Camera* best = nullptr;
-    for (Camera* c : cameras)
-        if (!best || c->Depth() < best->Depth()) best = c;
-    return best;
+    return engine::MainCamera(_world);
 }
 
 Vec2 Engine::ToScreen(const ScriptPoint& p) {
@@ -336,30 +336,27 @@ bool Engine::RunFrame() {
     const auto frameStart = std::chrono::steady_clock::now();
     PollEvents();
     if (_render) _render->SyncScreenSize(_world);
-    _world.BeginFrame(_clock->NextFrameDelta());
-    RunScript();
-    _input->Update(_world);
-    _dialog->Update();
-    BeforeUpdate.Raise();
-    _world.Update();
-    _tweens->Update();
-    _world.LateUpdate();
-    _audio->Update(_world.GetTime().unscaledDeltaTime);
-    _web->Update();
-    _device->Update();
-    AfterUpdate.Raise();
-
-    const bool lastFrame = _quitRequested || (_options.maxFrames > 0 && _world.GetTime().frameCount >= _options.maxFrames);
-    if (_render) {
-        if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
-        ScheduleSceneScreenshot();
-        for (auto& name : _screenshotRequests)
-            _render->RequestScreenshot((_options.screenshotsDir / (name + ".png")).string());
-        _screenshotRequests.clear();
-        _render->Render(_world, [this](SDL_Renderer* renderer) { Render.Raise(renderer); });
-        for (const std::string& path : _render->ScreenshotsWritten()) _screenshots.emplace_back(path);
-    }
-    _world.EndFrame();
+    bool lastFrame = false;
+    FrameParts parts;
+    parts.input = [this] {
+        RunScript();
+        _input->Update(_world);
+        _dialog->Update();
+        BeforeUpdate.Raise();
+    };
+    parts.tweens = _tweens.get();
+    parts.audio = _audio.get();
+    parts.afterAudio = [this] {
+        _web->Update();
+        _device->Update();
+        AfterUpdate.Raise();
+    };
+    parts.draw = [this, &lastFrame] {
+        lastFrame =
+            _quitRequested || (_options.maxFrames > 0 && _world.GetTime().frameCount >= _options.maxFrames);
+        DrawAndPresent(lastFrame);
+    };
+    engine::RunFrame(_world, _clock->NextFrameDelta(), parts);
     _prefs->Tick(_world.GetTime().unscaledTime);
 
     if (!_options.headless && !_options.virtualClock && _targetFrameRate > 0) {
@@ -368,6 +365,17 @@ bool Engine::RunFrame() {
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
     return !lastFrame;
+}
+
+void Engine::DrawAndPresent(bool lastFrame) {
+    if (!_render) return;
+    if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
+    ScheduleSceneScreenshot();
+    for (auto& name : _screenshotRequests)
+        _render->RequestScreenshot((_options.screenshotsDir / (name + ".png")).string());
+    _screenshotRequests.clear();
+    _render->Render(_world, [this](SDL_Renderer* renderer) { Render.Raise(renderer); });
+    for (const std::string& path : _render->ScreenshotsWritten()) _screenshots.emplace_back(path);
 }
 
 int Engine::Run() {

@@ -120,8 +120,7 @@ public:
     void RequestScreenshot(std::string name);
     const std::vector<std::filesystem::path>& ScreenshotsWritten() const { return _screenshots; }
 
-    // The camera that scripted world points go through: the enabled camera tagged "MainCamera", else the one
-    // with the lowest depth.
+    // The camera that scripted world points go through (engine::MainCamera, engine/render/CameraOrder.h).
     class Camera* MainCamera();
 
 private:
@@ -134,6 +133,8 @@ private:
     void EmitKey(const std::string& name);
     Vec2 ToScreen(const ScriptPoint& p);
     void ScheduleSceneScreenshot();
+    // The drawing step of a frame: the cameras, the Render event, screenshots, present.
+    void DrawAndPresent(bool lastFrame);
 
     EngineOptions _options;
     World _world;

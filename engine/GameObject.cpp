@@ -70,8 +70,12 @@ void GameObject::Destroy() {
 }
 
 void GameObject::DestroyNow() {
-    for (auto& child : _children) child->DestroyNow();
-    for (auto& c : _components) c->RunDestroy();
+    // By index: destroy callbacks may add children or components, which go with this object.
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->DestroyNow();
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->RunDestroy();
+    _world.GetScheduler().StopAll(*this);
     EndLife();
 }
 

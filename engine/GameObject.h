@@ -37,7 +37,8 @@ public:
     World& GetWorld() const { return _world; }
     Scene* GetScene() const;
     bool IsPersistent() const;
-    bool IsDestroyed() const { return _destroyPending; }
+    // Destroy was called: the object still lives until the end of the frame.
+    bool IsDestroyPending() const { return _destroyPending; }
 
     template <class T, class... A> T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
@@ -48,13 +49,13 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
         return out;
     }
     // Depth first, this object first.

@@ -24,12 +24,34 @@ TaskHandle Scheduler::Start(const Trackable& owner, Task task) {
     const std::uint64_t id = _nextId++;
     _tasks.push_back(TaskEntry{id, &owner, owner.LifeToken(), root});
     // Run to the first wait now, as a caller expects of a task it just started.
-    const std::uint64_t outer = _runningTask;
-    _runningTask = id;
-    root.resume();
-    _runningTask = outer;
+    Resume(id, root);
+    // It may have finished (or stopped itself) without waiting: nothing is left to resume.
+    if (TaskEntry* e = FindTask(id); e && (e->stopped || e->root.done())) DestroyEntry(*e);
     Sweep();
     return TaskHandle{id};
+}
+
+void Scheduler::Resume(std::uint64_t id, Task::Handle handle) {
+    _running.push_back(id);
+    handle.resume();
+    _running.pop_back();
+}
+
+bool Scheduler::IsOnStack(std::uint64_t id) const {
+    return std::find(_running.begin(), _running.end(), id) != _running.end();
+}
+
+Scheduler::TaskEntry* Scheduler::FindTask(std::uint64_t id) {
+    for (auto& e : _tasks)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+void Scheduler::StopEntry(TaskEntry& e) {
+    e.stopped = true;
+    // A task still being resumed (itself, or one that started the task now running) is on the stack: its
+    // frame goes once its resume has returned.
+    if (!IsOnStack(e.id)) DestroyEntry(e);
 }
 
 void Scheduler::DestroyEntry(TaskEntry& e) {
@@ -39,12 +61,8 @@ void Scheduler::DestroyEntry(TaskEntry& e) {
 }
 
 void Scheduler::Stop(TaskHandle handle) {
-    for (auto& e : _tasks) {
-        if (e.id != handle.id || e.stopped) continue;
-        e.stopped = true;
-        // A task that stops itself is still on the stack: its frame goes once it has suspended.
-        if (e.id != _runningTask) DestroyEntry(e);
-    }
+    for (auto& e : _tasks)
+        if (e.id == handle.id && !e.stopped) StopEntry(e);
     Sweep();
 }
 
@@ -82,23 +100,28 @@ bool Scheduler::IsPending(CallHandle handle) const {
 }
 
 void Scheduler::StopAll(const Trackable& owner) {
-    for (auto& e : _tasks) {
-        if (e.ownerKey != &owner || e.stopped) continue;
-        e.stopped = true;
-        if (e.id != _runningTask) DestroyEntry(e);
-    }
+    for (auto& e : _tasks)
+        if (e.ownerKey == &owner && !e.stopped) StopEntry(e);
     for (auto& c : _calls)
         if (c.ownerKey == &owner) c.cancelled = true;
     Sweep();
 }
 
-std::size_t Scheduler::CountOwnedBy(const Trackable& owner) const {
+std::size_t Scheduler::CountOwnedBy(const void* ownerKey) const {
     std::size_t n = 0;
     for (auto& e : _tasks)
-        if (e.ownerKey == &owner && !e.stopped) ++n;
+        if (e.ownerKey == ownerKey && !e.stopped && e.root) ++n;
     for (auto& c : _calls)
-        if (c.ownerKey == &owner && !c.cancelled) ++n;
+        if (c.ownerKey == ownerKey && !c.cancelled) ++n;
     return n;
+}
+
+void Scheduler::DropDeadOwners() {
+    for (auto& e : _tasks)
+        if (!e.stopped && e.owner.expired()) StopEntry(e);
+    for (auto& c : _calls)
+        if (c.owner.expired()) c.cancelled = true;
+    Sweep();
 }
 
 Task::Handle Scheduler::Leaf(Task::Handle root) {
@@ -132,14 +155,14 @@ void Scheduler::ResumeTasks(bool endOfFrame) {
             DestroyEntry(_tasks[i]);
             continue;
         }
+        if (_tasks[i].root.done()) {
+            DestroyEntry(_tasks[i]);
+            continue;
+        }
         Task::Handle leaf = Leaf(_tasks[i].root);
         if (!Ready(leaf, endOfFrame)) continue;
-        const std::uint64_t id = _tasks[i].id;
-        const std::uint64_t outer = _runningTask;
-        _runningTask = id;
         leaf.promise().waitKind = Task::WaitKind::None;
-        leaf.resume();
-        _runningTask = outer;
+        Resume(_tasks[i].id, leaf);
         // Entries may have been added meanwhile; the index still names the same entry.
         TaskEntry& e = _tasks[i];
         if (e.stopped || e.root.done()) DestroyEntry(e);
@@ -182,7 +205,7 @@ void Scheduler::EndOfFrame() {
 }
 
 void Scheduler::Sweep() {
-    if (_updating > 0 || _runningTask != 0) return;
+    if (_updating > 0 || !_running.empty()) return;
     std::erase_if(_tasks, [](const TaskEntry& e) { return !e.root; });
     std::erase_if(_calls, [](const CallEntry& c) { return c.cancelled; });
 }

@@ -43,7 +43,13 @@ public:
 
     // Everything of this owner stops: tasks, calls.
     void StopAll(const Trackable& owner);
-    std::size_t CountOwnedBy(const Trackable& owner) const;
+    std::size_t CountOwnedBy(const Trackable& owner) const {
+        return CountOwnedBy(static_cast<const void*>(&owner));
+    }
+    // By the owner's address, which stays a valid key after the owner is gone.
+    std::size_t CountOwnedBy(const void* ownerKey) const;
+    // Frees the frames and calls of owners that are gone, now rather than on the next update.
+    void DropDeadOwners();
 
     void Update();      // once a frame, after the components' Update
     void EndOfFrame();  // after rendering
@@ -73,14 +79,20 @@ private:
     void ResumeTasks(bool endOfFrame);
     bool Ready(Task::Handle leaf, bool endOfFrame) const;
     static Task::Handle Leaf(Task::Handle root);
+    void Resume(std::uint64_t id, Task::Handle handle);
+    bool IsOnStack(std::uint64_t id) const;
+    void StopEntry(TaskEntry& e);
     void DestroyEntry(TaskEntry& e);
+    TaskEntry* FindTask(std::uint64_t id);
     void Sweep();
 
     const Time& _time;
     std::vector<TaskEntry> _tasks;
     std::vector<CallEntry> _calls;
     std::uint64_t _nextId = 1;
-    std::uint64_t _runningTask = 0;
+    // Tasks being resumed, innermost last: a task that starts another is still on the stack while it runs,
+    // so neither may have its frame destroyed until its resume returns.
+    std::vector<std::uint64_t> _running;
     int _updating = 0;
 };
 

@@ -1,9 +1,12 @@
 #include "engine/World.h"
 
 #include "engine/Container.h"
+#include "engine/Contract.h"
+#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/di/TypeName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,13 +61,82 @@ void World::RegisterTemplate(std::string resourcePath, TemplateBuilder builder) 
 
 bool World::HasTemplate(std::string_view resourcePath) const { return _templates.find(resourcePath) != _templates.end(); }
 
+template <class Build> GameObject& World::BuildDormant(Build&& build) {
+    // Inside a scene build (or another template), the outer build wakes everything once it is done.
+    if (_building) return build();
+    _building = true;
+    GameObject* made = nullptr;
+    try {
+        made = &build();
+    } catch (...) {
+        _building = false;
+        throw;
+    }
+    _building = false;
+    WakeDormant();
+    return *made;
+}
+
 Ref<GameObject> World::Instantiate(std::string_view resourcePath, Transform* parent, Container& container) {
     auto it = _templates.find(resourcePath);
     if (it == _templates.end()) {
         LogWarning("Templates", "there is no template at '" + std::string(resourcePath) + "'");
         return {};
     }
-    return Ref<GameObject>(&it->second(*this, parent, container));
+    const TemplateBuilder& builder = it->second;
+    return Ref<GameObject>(&BuildDormant([&]() -> GameObject& { return builder(*this, parent, container); }));
+}
+
+// An object's copied components and children, made before any object is, so a failure leaves nothing.
+struct World::CopyPlan {
+    const GameObject* original = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<CopyPlan> children;
+};
+
+bool World::PlanCopy(const GameObject& original, CopyPlan& plan) {
+    plan.original = &original;
+    for (auto& c : original.Components()) {
+        if (c->IsDestroyPending()) continue;
+        auto copy = c->Clone();
+        if (!copy) {
+            LogWarning("Objects", "'" + original.Name() + "' cannot be copied: its component " +
+                                      ShortTypeName(typeid(*c)) + " does not copy");
+            return false;
+        }
+        plan.components.push_back(std::move(copy));
+    }
+    const Transform& t = original.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        const GameObject& child = t.GetChild(i).Owner();
+        if (child.IsDestroyPending()) continue;
+        if (!PlanCopy(child, plan.children.emplace_back())) return false;
+    }
+    return true;
+}
+
+GameObject& World::MakeCopy(CopyPlan& plan, Transform* parent) {
+    const GameObject& from = *plan.original;
+    GameObject& object = CreateObject(from.Name(), parent);
+    object.SetTag(from.Tag());
+    object.SetLayer(from.Layer());
+    Transform& t = object.GetTransform();
+    t.SetLocalPosition(from.GetTransform().LocalPosition());
+    t.SetLocalRotation(from.GetTransform().LocalRotation());
+    t.SetLocalScale(from.GetTransform().LocalScale());
+    // Inactive before anything is attached, so an inactive original's copy never wakes.
+    object.SetActive(from.ActiveSelf());
+    for (auto& c : plan.components)
+        object.Attach(std::move(c));
+    for (auto& child : plan.children)
+        MakeCopy(child, &t);
+    return object;
+}
+
+Ref<GameObject> World::Instantiate(const GameObject& original, Transform* parent) {
+    CopyPlan plan;
+    if (!PlanCopy(original, plan)) return {};
+    return Ref<GameObject>(&BuildDormant([&]() -> GameObject& { return MakeCopy(plan, parent); }));
 }
 
 std::optional<nlohmann::json> World::LoadJsonResource(std::string_view path) const {
@@ -119,6 +191,10 @@ void World::BeginFrame(double rawDelta) {
 void World::TickContainers() {
     if (_appContainer) _appContainer->Tick();
     if (auto* c = _activeScene->GetContainer(); c && c != _appContainer) c->Tick();
+}
+
+void World::Step(double rawDelta) {
+    RunFrame(*this, rawDelta);
 }
 
 void World::Update() {
@@ -187,17 +263,55 @@ void World::FlushDestroyQueue() {
             if (Transform* parent = o->_transform._parent) owned = Detach(parent->Owner()._children, *o);
             else if (o->_scene) owned = Detach(o->_scene->_roots, *o);
             else owned = Detach(_persistentRoots, *o);
+            owned.reset(); // the object is freed here, its children and components with it
         }
     }
 }
 
+namespace {
+void CollectOwners(const GameObject& o, std::vector<std::pair<const void*, std::string>>& out) {
+    out.emplace_back(&o, o.Name());
+    out.emplace_back(&o.GetTransform(), o.Name()); // tweens are found by transform
+    for (auto& c : o.Components())
+        out.emplace_back(c.get(), o.Name());
+    const Transform& t = o.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        CollectOwners(t.GetChild(i).Owner(), out);
+}
+} // namespace
+
 void World::UnloadActiveScene() {
     Scene& old = *_activeScene;
     SceneUnloading.Raise(old);
-    for (auto& root : old._roots) root->DestroyNow();
+    // By index: destroy callbacks may make objects, which join this scene and go with it.
+    for (std::size_t i = 0; i < old._roots.size(); ++i)
+        old._roots[i]->DestroyNow();
     // Scene services outlive the objects' destroy callbacks, which may still unsubscribe from them.
     if (old._container) old._container->Dispose();
+#ifndef NDEBUG
+    std::vector<std::pair<const void*, std::string>> owners;
+    for (auto& root : old._roots)
+        CollectOwners(*root, owners);
+#endif
     _activeScene.reset();
+#ifndef NDEBUG
+    CheckLeftovers(owners);
+#endif
+    _scheduler.DropDeadOwners();
+}
+
+void World::CheckLeftovers(const std::vector<std::pair<const void*, std::string>>& owners) {
+    std::map<std::string, int> left; // by name: one line per object, however many parts it has
+    for (const auto& [key, name] : owners) {
+        int ended = static_cast<int>(_scheduler.CountOwnedBy(key));
+        SweepLeftovers.Raise(key, ended);
+        if (ended > 0) left[name] += ended;
+    }
+#ifndef NDEBUG
+    for (const auto& [name, count] : left)
+        ReportContractBreach("'" + name + "' still had " + std::to_string(count) +
+                             " task(s), timed call(s) or tween(s) after its scene unloaded");
+#endif
 }
 
 void World::WakeDormant() {

@@ -32,7 +32,7 @@ using SceneBuilder = std::function<void(Scene&, Container&)>;
 using TemplateBuilder = std::function<GameObject&(World&, Transform* parent, Container&)>;
 
 // The objects, scenes, templates, time and scheduled work of one run; no SDL here, so logic runs without a
-// window. The frame order is: BeginFrame, Update (components, containers, tasks), LateUpdate, EndFrame.
+// window. A frame runs through engine::RunFrame (engine/Frame.h), which holds the frame order.
 class World : public Trackable {
 public:
     World();
@@ -57,8 +57,13 @@ public:
     // Templates
     void RegisterTemplate(std::string resourcePath, TemplateBuilder builder);
     bool HasTemplate(std::string_view resourcePath) const;
-    // An unknown path logs a line and gives an empty Ref.
+    // An unknown path logs a line and gives an empty Ref. The template's objects wake as a scene's do: once
+    // the builder has returned, in the order their components were added.
     Ref<GameObject> Instantiate(std::string_view resourcePath, Transform* parent, Container& container);
+    // A copy of `original` with its children, inactive ones included, under `parent` (nullptr: a root of the
+    // active scene); it wakes as a template does. Each component copies itself (Component::Clone); when one
+    // cannot, nothing is made and a line names it.
+    Ref<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr);
 
     // Containers: the application container ticks before the scene container each frame.
     void SetApplicationContainer(Container* container) { _appContainer = container; }
@@ -75,18 +80,22 @@ public:
     Scheduler& GetScheduler() { return _scheduler; }
     MainThreadDispatcher& Dispatcher() { return _dispatcher; }
 
-    // One frame. rawDelta is clamped, so the jump after a long load or a stall is at most MaxDelta.
+    // The steps of a frame, for engine::RunFrame. rawDelta is clamped, so the jump after a long load or a
+    // stall is at most MaxDelta.
     static constexpr double MaxDelta = 0.25;
     void BeginFrame(double rawDelta);
     void Update();
     void LateUpdate();
+    // Destroys what was queued; destroy callbacks may queue more, which goes too.
+    void FlushDestroyQueue();
     void EndFrame();
-    void Step(double rawDelta) {
-        BeginFrame(rawDelta);
-        Update();
-        LateUpdate();
-        EndFrame();
-    }
+    // One whole frame of the world alone (engine::RunFrame without input, tweens, audio or drawing).
+    void Step(double rawDelta);
+
+    // Raised once a scene has unloaded, for each of its objects, transforms and components (by address):
+    // whoever holds work for owners ends what it still holds for this one and adds how much that was.
+    // Anything ended here was a fault; debug builds report it as a contract breach naming the object.
+    Event<const void*, int&> SweepLeftovers;
 
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
@@ -120,8 +129,12 @@ private:
     void Unregister(Component& component);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
-    void FlushDestroyQueue();
     void ProcessSceneLoad();
+    void CheckLeftovers(const std::vector<std::pair<const void*, std::string>>& owners);
+    template <class Build> GameObject& BuildDormant(Build&& build);
+    struct CopyPlan;
+    static bool PlanCopy(const GameObject& original, CopyPlan& plan);
+    GameObject& MakeCopy(CopyPlan& plan, Transform* parent);
     void UnloadActiveScene();
     void TickContainers();
     void WakeDormant();

@@ -121,10 +121,11 @@ void DebugService::CaptureEngineLog() {
                 WriteToStandardError(GetMessageWithTag(tag, message));
                 return;
             }
-            std::weak_ptr<EngineLogBridge> weak = bridge;
-            bridge->dispatcher->Post([weak, level, tag = std::string(tag), message = std::string(message)] {
-                if (auto b = weak.lock(); b && b->service) b->service->LogEngineLine(level, tag, message);
-            });
+            EngineLogBridge* b = bridge.get();
+            bridge->dispatcher->Post(std::weak_ptr<void>(bridge),
+                                     [b, level, tag = std::string(tag), message = std::string(message)] {
+                                         if (b->service) b->service->LogEngineLine(level, tag, message);
+                                     });
         });
 }
 

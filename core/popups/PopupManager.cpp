@@ -26,6 +26,10 @@ void PopupManager::OnDisable() {
     _startLoad.Reset();
 }
 
+void PopupManager::OnDestroy() {
+    _stackLife.End();
+}
+
 // ---- the queue ----
 
 void PopupManager::ShowPopup(PopupId popupId, Action callback, PopupArgs args) {
@@ -84,14 +88,6 @@ void PopupManager::EndStep() {
     Pump();
 }
 
-PopupManager::Continuation PopupManager::Guard(Continuation continuation) {
-    return [self = engine::Ref<PopupManager>(this), generation = _generation,
-            continuation = std::move(continuation)] {
-        if (!self || self->_generation != generation) return;
-        continuation();
-    };
-}
-
 // ---- show ----
 
 void PopupManager::DoShowPopup(PopupId popupId, Action callback, PopupArgs args) {
@@ -103,10 +99,12 @@ void PopupManager::DoShowPopup(PopupId popupId, Action callback, PopupArgs args)
     Entry entry{screen, _popupFactory};
     if (auto* top = Top(); top && top->IsShown()) {
         _incoming = entry;
-        HideTop(Guard([this, entry, callback = std::move(callback)]() mutable {
-            _incoming = {};
-            if (entry.screen) PushAndShow(std::move(entry), std::move(callback));
-        }));
+        HideTop(engine::Guarded<void()>(_stackLife.Token(),
+                                        [this, entry, callback = std::move(callback)]() mutable {
+                                            _incoming = {};
+                                            if (entry.screen)
+                                                PushAndShow(std::move(entry), std::move(callback));
+                                        }));
     } else {
         PushAndShow(std::move(entry), std::move(callback));
     }
@@ -127,7 +125,8 @@ void PopupManager::PushAndShow(Entry entry, Action callback) {
         _popupCamera->HideDummy(true); // the fade after the last popup goes on, but the scene stays blocked
     _popupCamera->SetBlockColliderEnabled(true);
     const PopupId id = screen.GetPopupData().PopupId;
-    screen.Show(screen.GetPopupData(), Guard([this, callback = std::move(callback)] {
+    screen.Show(screen.GetPopupData(),
+                engine::Guarded<void()>(_stackLife.Token(), [this, callback = std::move(callback)] {
                     if (callback) callback();
                     EndStep();
                 }));
@@ -141,7 +140,7 @@ void PopupManager::HideTop(Action callback) {
     BeginStep();
     const PopupId id = top->GetPopupData().PopupId;
     engine::Ref<AbstractPopupScreen> screen(top);
-    top->Hide(Guard([this, screen, id, callback = std::move(callback)] {
+    top->Hide(engine::Guarded<void()>(_stackLife.Token(), [this, screen, id, callback = std::move(callback)] {
         if (auto* s = screen.Get()) s->Owner().SetActive(false);
         if (callback) callback();
         OnPopupHide.Raise(id);
@@ -155,9 +154,12 @@ void PopupManager::DoClosePopup(Action callback) {
     AbstractPopupScreen* top = Top();
     if (!top) return;
     BeginStep();
-    auto proceed = Guard([this, callback = std::move(callback)]() mutable { CloseTop(std::move(callback)); });
+    auto proceed =
+        engine::Guarded<void()>(_stackLife.Token(), [this, callback = std::move(callback)]() mutable {
+            CloseTop(std::move(callback));
+        });
     if (auto* asking = dynamic_cast<PopupScreenWindowWithCloseConfirmation*>(top))
-        asking->AskToClosePopup(proceed, Guard([this] { EndStep(); }));
+        asking->AskToClosePopup(proceed, engine::Guarded<void()>(_stackLife.Token(), [this] { EndStep(); }));
     else
         proceed();
 }
@@ -165,7 +167,7 @@ void PopupManager::DoClosePopup(Action callback) {
 void PopupManager::CloseTop(Action callback) {
     AbstractPopupScreen* top = Top();
     const PopupId id = top->GetPopupData().PopupId;
-    auto finish = Guard([this, id, callback = std::move(callback)] {
+    auto finish = engine::Guarded<void()>(_stackLife.Token(), [this, id, callback = std::move(callback)] {
         ComleteClosePopup();
         if (callback) callback();
         OnPopupClose.Raise(id);
@@ -189,7 +191,7 @@ void PopupManager::ComleteClosePopup() {
     }
     next->Owner().SetActive(true);
     BeginStep();
-    next->Show(next->GetPopupData(), Guard([this] { EndStep(); }));
+    next->Show(next->GetPopupData(), engine::Guarded<void()>(_stackLife.Token(), [this] { EndStep(); }));
     OnPopupShow.Raise(next->GetPopupData().PopupId);
     if (next->Settings().GetPopupType() != PopupType::window) _popupCamera->HideDummy(true);
 }
@@ -230,7 +232,7 @@ void PopupManager::StartLoad(LevelId) {
 }
 
 void PopupManager::DropAll() {
-    ++_generation;
+    _stackLife.Renew();
     _queue.clear();
     const bool any = !_popupsStack.empty() || _incoming.screen;
     for (auto& entry : _popupsStack)

@@ -5,6 +5,7 @@
 #include "core/scenes/LevelId.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Guarded.h"
 
 #include <cstdint>
 #include <deque>
@@ -82,6 +83,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // A scene starts loading.
     virtual void StartLoad(LevelId level);
     // The second half of a close: the top popup goes, the one below shows again.
@@ -98,8 +100,6 @@ private:
     void Pump();
     void BeginStep();
     void EndStep();
-    // A continuation that does nothing once the stack was dropped after it was made.
-    Continuation Guard(Continuation continuation);
 
     void DoShowPopup(PopupId popupId, Action callback, PopupArgs args);
     void PushAndShow(Entry entry, Action callback);
@@ -125,7 +125,8 @@ private:
     int _steps = 0; // running animations
     bool _pumping = false;
     bool _musicLowered = false;
-    std::uint64_t _generation = 0; // counts drops; continuations of an older one are stale
+    // Renewed by every drop, ended with this manager: continuations of an older life are stale.
+    engine::LifeScope _stackLife;
     engine::Subscription _startLoad;
 };
 

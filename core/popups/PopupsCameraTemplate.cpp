@@ -24,7 +24,6 @@ constexpr float DummyWorldSize = 400.0f;
 
 engine::GameObject& BuildPopupsCamera(engine::World& world, engine::Transform* parent, engine::Container& c) {
     engine::GameObject& root = world.CreateObject("PopupsCamera", parent);
-    root.SetActive(false);
     root.GetTransform().SetLocalPosition(PopupStage::Place);
 
     engine::GameObject& cameraObject = world.CreateObject("Camera", &root.GetTransform());
@@ -51,7 +50,6 @@ engine::GameObject& BuildPopupsCamera(engine::World& world, engine::Transform* p
     popupCamera.Setup(c.Resolve<engine::TweenEngine>(), cameraObject, camera, universal, collider);
     auto& manager = root.AddComponent<PopupManager>();
     manager.Setup(popupCamera, c.TryResolve<LevelChanger>(), c.TryResolve<SoundManager>());
-    root.SetActive(true);
     return root;
 }
 

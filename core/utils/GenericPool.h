@@ -129,12 +129,12 @@ private:
     // counts as gone already, so it is never handed out.
     static bool Doomed(const engine::GameObject& object) {
         for (const engine::GameObject* o = &object; o; o = o->ParentObject())
-            if (o->IsDestroyed()) return true;
+            if (o->IsDestroyPending()) return true;
         return false;
     }
     static T* Live(const engine::Ref<T>& ref) {
         T* item = ref.Get();
-        return item && !item->IsDestroyed() && !Doomed(item->Owner()) ? item : nullptr;
+        return item && !item->IsDestroyPending() && !Doomed(item->Owner()) ? item : nullptr;
     }
     static std::vector<T*> LiveItems(const std::vector<engine::Ref<T>>& refs) {
         std::vector<T*> out;

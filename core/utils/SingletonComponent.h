@@ -30,7 +30,7 @@ public:
 
     // The instance without making one.
     static T* Current() { return _instance.Get(); }
-    static bool IsDestroyed() { return _isDestroyed; }
+    static bool IsDestroyPending() { return _isDestroyed; }
     static void ResetSingleton() {
         _instance.Reset();
         _isDestroyed = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraOrder.h"
 
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
@@ -122,6 +123,7 @@ int InputSystem::FreeFingerId() const {
 
 void InputSystem::Update(World& world) {
     _frame.clear();
+    _endedOnItem.clear();
     _keysPressed.clear();
     _keysReleased.clear();
     _wheel = 0;
@@ -247,6 +249,7 @@ void InputSystem::ReleasePointer(const World& world, const PointerEvent& event, 
     for (const auto& ref : _pressed)
         if (UIItem* item = ref.Get(); item && item->IsPressed() && item->PointerId() == event.id) mine.push_back(ref);
     if (mine.empty()) return;
+    if (!cancelled) _endedOnItem.push_back(event.id);
     const Target over = !cancelled && _enabled ? ItemAt(world, event.position) : Target{};
     for (const auto& ref : mine) {
         UIItem* item = ref.Get();
@@ -277,11 +280,8 @@ void InputSystem::UpdateHover(const World& world) {
 }
 
 InputSystem::Target InputSystem::ItemAt(const World& world, Vec2 screenPoint) const {
-    std::vector<Camera*> cameras = world.FindComponents<Camera>();
-    std::reverse(cameras.begin(), cameras.end());
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
     const Physics physics(world);
-    for (Camera* camera : cameras) {
+    for (Camera* camera : CamerasForInput(world)) {
         if (!camera->PixelRect().Contains(screenPoint)) continue;
         for (const RaycastHit& hit : physics.Raycast(*camera, screenPoint, camera->CullingMask()))
             for (UIItem* item : hit.collider->Owner().GetComponents<UIItem>())
@@ -306,9 +306,19 @@ bool InputSystem::AnyItemPressed() const {
     return std::any_of(_pressed.begin(), _pressed.end(), [](const Ref<UIItem>& r) { return r && r->IsPressed(); });
 }
 
-bool InputSystem::KeyPressedThisFrame(SDL_Keycode key) const { return Contains(_keysPressed, key); }
-bool InputSystem::KeyReleasedThisFrame(SDL_Keycode key) const { return Contains(_keysReleased, key); }
-bool InputSystem::KeyHeld(SDL_Keycode key) const { return Contains(_keysHeld, key); }
+bool InputSystem::PressEndedOnItem(int pointerId) const {
+    return std::find(_endedOnItem.begin(), _endedOnItem.end(), pointerId) != _endedOnItem.end();
+}
+
+bool InputSystem::KeyPressedThisFrame(SDL_Keycode key) const {
+    return Contains(_keysPressed, key);
+}
+bool InputSystem::KeyReleasedThisFrame(SDL_Keycode key) const {
+    return Contains(_keysReleased, key);
+}
+bool InputSystem::KeyHeld(SDL_Keycode key) const {
+    return Contains(_keysHeld, key);
+}
 
 bool InputSystem::BackKeyReleasedThisFrame() const {
     return KeyReleasedThisFrame(SDLK_ESCAPE) || KeyReleasedThisFrame(SDLK_AC_BACK);

@@ -77,11 +77,15 @@ public:
     void SetInputEnabled(bool enabled);
     bool InputEnabled() const { return _enabled; }
     bool AnyItemPressed() const;
+    // This pointer's press, held by a UI item, ended (was let go, not cancelled) in the last update: its tap
+    // belongs to the item and is not also a tap on what lies behind it. AnyItemPressed is already false then.
+    bool PressEndedOnItem(int pointerId) const;
 
-    // The item a press at this screen point would go to: cameras are tried in the reverse of their drawing
-    // order (higher depth first, and among equal depths the one made later), only where their viewport
-    // covers the point; each casts its ray (Physics::Raycast) against the layers it sees, and the nearest
-    // hit whose object carries an active and enabled UIItem wins. Colliders without an item do not block.
+    // The item a press at this screen point would go to: the cameras of CamerasForInput are tried (screen
+    // cameras with input on, in the reverse of their drawing order: higher depth first, and among equal
+    // depths the one made later), only where their viewport covers the point; each casts its ray
+    // (Physics::Raycast) against the layers it sees, and the nearest hit whose object carries an active and
+    // enabled UIItem wins. Colliders without an item do not block.
     struct Target {
         UIItem* item = nullptr;
         Camera* camera = nullptr;
@@ -127,7 +131,8 @@ private:
     std::vector<RawEvent> _queue;
     std::vector<PointerEvent> _frame;
     std::vector<HeldPointer> _held;
-    std::vector<int> _endedIds; // finger ids freed at the end of the update
+    std::vector<int> _endedIds;    // finger ids freed at the end of the update
+    std::vector<int> _endedOnItem; // pointers whose press on an item ended in the last update
     std::vector<Ref<UIItem>> _pressed;
     Ref<UIItem> _hovered;
     std::optional<Vec2> _mousePosition;

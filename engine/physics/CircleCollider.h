@@ -7,6 +7,7 @@ namespace engine {
 // between x and y the radius takes the larger factor.
 class CircleCollider : public RoundCollider {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider>(*this); }
     using RoundCollider::RoundCollider;
 
 protected:

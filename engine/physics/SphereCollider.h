@@ -7,6 +7,7 @@ namespace engine {
 // axes the radius takes the largest factor.
 class SphereCollider : public RoundCollider {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<SphereCollider>(*this); }
     using RoundCollider::RoundCollider;
 
 protected:

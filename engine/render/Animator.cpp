@@ -95,7 +95,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 
 void Animator::Update() {
     if (!_current) return;
-    const double dt = GetTime().deltaTime * _speed;
+    const double dt = GetTime().Delta(_timeKind) * _speed;
     _stateTime += dt;
     if (_current->clip) {
         _playback.Advance(dt);

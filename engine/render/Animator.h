@@ -57,6 +57,9 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    // Scaled by default; unscaled keeps it playing while game time is stopped (popups).
+    TimeKind UpdateTime() const { return _timeKind; }
+    void SetUpdateTime(TimeKind kind) { _timeKind = kind; }
 
     // Jumps to a state at once; false when there is none of that name.
     bool Play(std::string_view state);
@@ -86,6 +89,7 @@ private:
     ClipPlayback _playback;
     double _stateTime = 0;
     float _speed = 1;
+    TimeKind _timeKind = TimeKind::Scaled;
     Ref<SpriteRenderer> _target;
 };
 

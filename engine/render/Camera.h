@@ -58,6 +58,11 @@ public:
     void SetAutoScale(CameraAutoScale mode); // on the override, made with defaults when there is none
     void SetZoom(float zoom);
 
+    // Whether screen input goes through this camera (on by default; a camera with a target texture never
+    // takes it, whatever this says).
+    bool InputEnabled() const { return _inputEnabled; }
+    void SetInputEnabled(bool enabled) { _inputEnabled = enabled; }
+
     // Null: the screen.
     RenderTexture* TargetTexture() const { return _target.Get(); }
     void SetTargetTexture(RenderTexture* texture);
@@ -84,6 +89,7 @@ private:
     std::uint32_t _cullingMask = 0xFFFFFFFFu;
     std::optional<CameraResolutionOverride> _override;
     Ref<RenderTexture> _target;
+    bool _inputEnabled = true;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraOrder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -51,17 +52,7 @@ void RenderSystem::DrawFrame(World& world) {
     SDL_RenderClear(_renderer);
 
     CollectRenderers(world);
-    _cameras.clear();
-    std::size_t sequence = 0;
-    for (Camera* c : world.FindComponents<Camera>())
-        _cameras.emplace_back(c, sequence++);
-    std::sort(_cameras.begin(), _cameras.end(), [](const auto& a, const auto& b) {
-        const bool at = a.first->TargetTexture() != nullptr, bt = b.first->TargetTexture() != nullptr;
-        if (at != bt) return at;
-        if (a.first->Depth() != b.first->Depth()) return a.first->Depth() < b.first->Depth();
-        return a.second < b.second;
-    });
-    for (auto& [camera, seq] : _cameras)
+    for (Camera* camera : CamerasInDrawOrder(world))
         DrawCamera(*camera);
     _stats.geometryCalls = _context.GeometryCalls();
 }

@@ -86,7 +86,6 @@ private:
     DrawContext _context;
     std::vector<Item> _all;     // every live renderer this frame, in creation order
     std::vector<Item> _visible; // one camera's, sorted
-    std::vector<std::pair<Camera*, std::size_t>> _cameras;
     std::vector<std::string> _screenshots;
     std::vector<std::string> _written;
     RenderStats _stats;

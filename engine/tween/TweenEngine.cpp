@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/ValueTween.h"
 
@@ -10,6 +11,22 @@
 namespace engine {
 
 TweenEngine::TweenEngine(const Time& time) : _time(time) {}
+
+TweenEngine::TweenEngine(World& world) : _time(world.GetTime()) {
+    _leftovers =
+        world.SweepLeftovers.Subscribe([this](const void* key, int& ended) { ended += EndLeftovers(key); });
+}
+
+int TweenEngine::EndLeftovers(const void* key) {
+    int ended = 0;
+    for (auto& t : _tweens) {
+        if (t->IsKilled() || t->InSequence()) continue;
+        if (t->TargetAlive() && t->Key() == key) ++ended;
+        if (!t->TargetAlive() || t->Key() == key) t->KillSilently();
+    }
+    if (!_updating) Sweep();
+    return ended;
+}
 
 TweenEngine::~TweenEngine() {
     for (auto& t : _tweens)

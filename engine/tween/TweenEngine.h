@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "engine/tween/PathTween.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Transform;
+class World;
 
 // Runs every tween of a world, once a frame after the components' Update. Each tween belongs to a target
 // and dies silently with it; each picks scaled or unscaled time. A tween's clock starts at the frame time it
@@ -25,6 +27,8 @@ class TweenEngine {
 public:
     // `time` is the world's clock, read when a tween is made and at each Update.
     explicit TweenEngine(const Time& time);
+    // On the world's clock, and in its leftover checks at scene unloads (World::SweepLeftovers).
+    explicit TweenEngine(World& world);
     ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
@@ -87,10 +91,14 @@ private:
     Tween PathOf(Transform& transform, std::vector<Vec3> waypoints, double duration, PathOptions options);
     std::shared_ptr<TweenCore> Adopt(std::shared_ptr<TweenCore> core);
     void Sweep();
+    // Silently ends the tweens found by this key whose life goes on though the key's object is gone, and
+    // counts them; those whose life ended go silently too, uncounted, as Update would.
+    int EndLeftovers(const void* key);
 
     const Time& _time;
     std::vector<std::shared_ptr<TweenCore>> _tweens; // in the order made; nested ones leave on the next sweep
     bool _updating = false;
+    Subscription _leftovers;
 };
 
 } // namespace engine

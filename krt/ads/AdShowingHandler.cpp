@@ -3,19 +3,16 @@
 namespace krt {
 
 void AdShowingHandler::Show() {
-    std::weak_ptr<AdShowingHandler> self = weak_from_this();
+    // The reports arrive on the provider's threads; each is dropped if this handler is gone by then.
+    std::weak_ptr<void> life = weak_from_this();
     engine::MainThreadDispatcher* dispatcher = &_dispatcher;
     _showed = _provider.OnShowed.Subscribe(
-        [self, dispatcher](const std::string&, core::AdType type, const std::string&) {
-            dispatcher->Post([self, type] {
-                if (auto handler = self.lock()) handler->OnShowedReport(type);
-            });
+        [this, life, dispatcher](const std::string&, core::AdType type, const std::string&) {
+            dispatcher->Post(life, [this, type] { OnShowedReport(type); });
         });
     _failedShowed =
-        _provider.OnFailedShowed.Subscribe([self, dispatcher](const std::string&, core::AdType type) {
-            dispatcher->Post([self, type] {
-                if (auto handler = self.lock()) handler->OnFailedShowedReport(type);
-            });
+        _provider.OnFailedShowed.Subscribe([this, life, dispatcher](const std::string&, core::AdType type) {
+            dispatcher->Post(life, [this, type] { OnFailedShowedReport(type); });
         });
     _provider.Show(_type, _tag);
 }

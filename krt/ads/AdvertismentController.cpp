@@ -73,7 +73,7 @@ void AdvertismentController::Initialize() {
 }
 
 void AdvertismentController::Dispose() {
-    _disposed = true;
+    _relayLife.End();
     _initSub.Reset();
     _loadedSub.Reset();
     _failedLoadSub.Reset();

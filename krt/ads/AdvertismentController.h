@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Container.h"
 #include "engine/Dispatcher.h"
+#include "engine/Guarded.h"
 #include "krt/ads/AdShowingHandler.h"
 #include "krt/ads/IAdBehavior.h"
 
@@ -51,9 +52,9 @@ public:
 private:
     template <class... A, class F>
     typename ConcurrentEvent<A...>::Subscription Relay(ConcurrentEvent<A...>& event, F onMain) {
-        return event.Subscribe([dispatcher = &_dispatcher, life = LifeToken(), this, onMain](A... args) {
-            dispatcher->Post([life, this, onMain, captured = std::make_tuple(std::decay_t<A>(args)...)] {
-                if (life.expired() || _disposed) return;
+        // Relayed calls end with this controller's life or its dispose, whichever comes first.
+        return event.Subscribe([dispatcher = &_dispatcher, life = _relayLife.Token(), onMain](A... args) {
+            dispatcher->Post(life, [onMain, captured = std::make_tuple(std::decay_t<A>(args)...)] {
                 std::apply(onMain, captured);
             });
         });
@@ -65,7 +66,7 @@ private:
     IAdBehavior* _provider;
     engine::MainThreadDispatcher& _dispatcher;
     bool _isInitialized = false;
-    bool _disposed = false;
+    engine::LifeScope _relayLife;
 
     ConcurrentEvent<const std::string&>::Subscription _initSub;
     ConcurrentEvent<const std::string&, core::AdType>::Subscription _loadedSub, _closedSub, _finishedSub,

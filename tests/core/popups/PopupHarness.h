@@ -18,6 +18,7 @@
 #include "core/sound/SoundRig.h"
 #include "core/ui/InputBlockManager.h"
 #include "engine/Container.h"
+#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -129,14 +130,14 @@ inline std::vector<core::PopupData> TestTable() {
 // A world with the application container's popup stack, a scene switcher without load screen, the sound
 // service over a small catalogue (the popup sounds and a looped "bgmusic" tune) on SDL's dummy audio, and
 // level scenes whose containers carry a popup factory over TestTable() (all but "Practice", which shows
-// none). Frames run in the engine's order: input, world update, tweens, late update, end of frame.
+// none). Frames run through the engine's frame function.
 class PopupHarness {
     soundtest::SoundFolder _folder;
     engine::AudioSystem _audio; // before the world: every player's channel goes before the device
 
 public:
     engine::World world;
-    engine::TweenEngine tweens{world.GetTime()};
+    engine::TweenEngine tweens{world};
     engine::InputSystem input;
     engine::PreferenceStore prefs{_folder.Data() / "prefs.sqlite"};
     engine::Resources resources{{_folder.Root()}};
@@ -282,13 +283,11 @@ public:
     static std::string Name(PopupId id) { return core::PopupIdName(id); }
 
     void Step() {
-        world.BeginFrame(Frame);
-        input.Update(world);
-        world.Update();
-        tweens.Update();
-        world.LateUpdate();
-        _audio.Update(Frame);
-        world.EndFrame();
+        engine::FrameParts parts;
+        parts.input = [this] { input.Update(world); };
+        parts.tweens = &tweens;
+        parts.audio = &_audio;
+        engine::RunFrame(world, Frame, parts);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundSavedSettings.h"
 #include "engine/Container.h"
+#include "engine/Frame.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
@@ -134,10 +135,10 @@ public:
     engine::Container& Container() { return *_container; }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            _world.Step(Frame);
-            _audio.Update(Frame);
-        }
+        engine::FrameParts parts;
+        parts.audio = &_audio;
+        for (int i = 0; i < count; ++i)
+            engine::RunFrame(_world, Frame, parts);
     }
     // Frames until the condition holds; the device plays in real time, so real time goes by too.
     bool FramesUntil(const std::function<bool()>& done, double realSeconds = 3.0) {

@@ -57,7 +57,7 @@ TEST_F(SingletonFixture, ARivalDestroysItsOwnObjectAndLeavesTheInstance) {
 
     EXPECT_EQ(world.ActiveScene().FindObject("Placed in a scene"), nullptr);
     EXPECT_EQ(Jukebox::Instance(world), first);
-    EXPECT_FALSE(Jukebox::IsDestroyed());
+    EXPECT_FALSE(Jukebox::IsDestroyPending());
     EXPECT_EQ(Jukebox::awakes, 1);
     EXPECT_EQ(Jukebox::releases, 0);
 }
@@ -74,7 +74,7 @@ TEST_F(SingletonFixture, OnceDestroyedItIsNeverMadeAgainUntilReset) {
     first->Owner().Destroy();
     world.Step(Frame);
 
-    EXPECT_TRUE(Jukebox::IsDestroyed());
+    EXPECT_TRUE(Jukebox::IsDestroyPending());
     EXPECT_EQ(Jukebox::releases, 1);
     EXPECT_EQ(Jukebox::Instance(world), nullptr);
     EXPECT_EQ(Jukebox::GetInstanceAs<Playable>(world), nullptr);

@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
@@ -171,9 +172,175 @@ TEST_F(TaskFixture, CallAddedByACallWaitsForTheNextFrame) {
 
 TEST_F(TaskFixture, DispatcherRunsPostedWorkOnTheNextFrame) {
     int ran = 0;
-    std::thread worker([&] { world.Dispatcher().Post([&] { ++ran; }); });
+    std::thread worker([&] { world.Dispatcher().Post(world, [&] { ++ran; }); });
     worker.join();
     EXPECT_EQ(ran, 0);
     world.Step(Frame);
     EXPECT_EQ(ran, 1);
+}
+
+namespace {
+
+Task EndsAtOnce(std::vector<std::string>& log, int how, bool& playing) {
+    log.push_back("body");
+    switch (how) {
+    case 0:
+        co_return;
+    case 1:
+        co_await WaitUntil([] { return true; });
+        break;
+    case 2:
+        while (playing)
+            co_await NextFrame();
+        break;
+    default:
+        co_await Child(log);
+        break; // a child that waits: the only case that suspends
+    }
+    log.push_back("after");
+}
+
+Task AwaitsAnInstantChild(std::vector<std::string>& log, bool& playing) {
+    co_await EndsAtOnce(log, 0, playing);
+    log.push_back("parent:after-child");
+    co_await NextFrame();
+    log.push_back("parent:end");
+}
+
+} // namespace
+
+TEST_F(TaskFixture, TaskThatFinishesBeforeItsFirstWaitIsDoneAtStartAndNeverResumed) {
+    const struct {
+        const char* name;
+        int how;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"early co_return", 0, {"body"}},
+        {"wait on what already holds", 1, {"body", "after"}},
+        {"loop while nothing plays", 2, {"body", "after"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        bool playing = false;
+        Worker& w = MakeWorker();
+        const TaskHandle h = w.StartTask(EndsAtOnce(log, c.how, playing));
+        EXPECT_FALSE(world.GetScheduler().IsRunning(h));
+        EXPECT_EQ(world.GetScheduler().CountOwnedBy(w), 0u);
+        for (int i = 0; i < 3; ++i)
+            world.Step(Frame);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
+TEST_F(TaskFixture, WhatWaitsOnATaskThatFinishesAtOnceRunsOnce) {
+    bool playing = false;
+    Worker& w = MakeWorker();
+    const TaskHandle h = w.StartTask(AwaitsAnInstantChild(log, playing));
+    EXPECT_EQ(log, (std::vector<std::string>{"body", "parent:after-child"}));
+    for (int i = 0; i < 4; ++i)
+        world.Step(Frame);
+    EXPECT_EQ(log, (std::vector<std::string>{"body", "parent:after-child", "parent:end"}));
+    EXPECT_FALSE(world.GetScheduler().IsRunning(h));
+
+    // A task that polls for another's end sees it ended in its first segment.
+    log.clear();
+    const TaskHandle instant = w.StartTask(EndsAtOnce(log, 0, playing));
+    int polls = 0;
+    w.StartTask([](Scheduler& s, TaskHandle t, int& polls) -> Task {
+        co_await WaitWhile([&] { return s.IsRunning(t); });
+        ++polls;
+    }(world.GetScheduler(), instant, polls));
+    for (int i = 0; i < 3; ++i)
+        world.Step(Frame);
+    EXPECT_EQ(polls, 1);
+}
+
+namespace {
+
+// Starts `inner` from its first segment, then goes on running after Start has returned.
+Task Starter(Worker& self, std::function<Task()> inner, std::vector<std::string>& log) {
+    log.push_back("outer:start");
+    self.StartTask(inner());
+    log.push_back("outer:after-start");
+    co_await NextFrame();
+    log.push_back("outer:next-frame");
+}
+
+} // namespace
+
+TEST_F(TaskFixture, TaskWhoseFirstSegmentDisablesTheStartersOwnerLeavesTheStarterWhole) {
+    for (bool fromUpdate : {false, true}) {
+        SCOPED_TRACE(fromUpdate ? "starter resumed by the frame loop" : "starter in its own first segment");
+        log.clear();
+        GameObject& starterObject = world.CreateObject("starter");
+        Worker& starter = starterObject.AddComponent<Worker>();
+        Worker& helper = world.CreateObject("helper").AddComponent<Worker>();
+        auto inner = [&]() -> Task {
+            return [](GameObject& o, std::vector<std::string>& log) -> Task {
+                log.push_back("inner:start");
+                o.SetActive(false); // stops every task of the starter, which is still running
+                log.push_back("inner:disabled");
+                co_await NextFrame();
+                log.push_back("inner:next-frame");
+            }(starterObject, log);
+        };
+        if (fromUpdate) {
+            // The starter is resumed by the scheduler's update and starts the inner task there.
+            starter.StartTask(
+                [](Worker& self, std::function<Task()> inner, std::vector<std::string>& log) -> Task {
+                    co_await NextFrame();
+                    co_await Starter(self, std::move(inner), log);
+                }(helper, inner, log));
+        } else {
+            starter.StartTask(Starter(helper, inner, log));
+        }
+        for (int i = 0; i < 4; ++i)
+            world.Step(Frame);
+        EXPECT_NE(std::find(log.begin(), log.end(), "outer:after-start"), log.end());
+        EXPECT_EQ(std::find(log.begin(), log.end(), "outer:next-frame"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "inner:next-frame"), log.end());
+        EXPECT_EQ(world.GetScheduler().CountOwnedBy(starter), 0u);
+        starterObject.SetActive(true);
+    }
+}
+
+TEST_F(TaskFixture, TaskThatStopsItsOwnersTasksInItsFirstSegmentEndsThereAndRunsNoFurther) {
+    Worker& w = MakeWorker();
+    const TaskHandle h = w.StartTask([](Worker& self, std::vector<std::string>& log) -> Task {
+        log.push_back("start");
+        self.StopAllTasks();
+        log.push_back("still in the segment");
+        co_await NextFrame();
+        log.push_back("resumed");
+    }(w, log));
+    EXPECT_FALSE(world.GetScheduler().IsRunning(h));
+    for (int i = 0; i < 3; ++i)
+        world.Step(Frame);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "still in the segment"}));
+}
+
+TEST_F(TaskFixture, PostedWorkIsDroppedWhenItsOwnerIsGoneByTheDrain) {
+    auto owner = std::make_unique<Trackable>();
+    LifeScope scope;
+    int ownerRuns = 0, scopeRuns = 0, staleRuns = 0;
+    std::thread worker([&] {
+        world.Dispatcher().Post(*owner, [&] { ++ownerRuns; });
+        world.Dispatcher().Post(scope.Token(), [&] { ++staleRuns; });
+    });
+    worker.join();
+    owner.reset();
+    scope.Renew(); // what was bound to the old life is stale
+    world.Dispatcher().Post(scope.Token(), [&] { ++scopeRuns; });
+    world.Step(Frame);
+    EXPECT_EQ(ownerRuns, 0);
+    EXPECT_EQ(staleRuns, 0);
+    EXPECT_EQ(scopeRuns, 1);
+    EXPECT_EQ(world.Dispatcher().Pending(), 0u);
+
+    scope.End();
+    Guarded<void(int)> add(scope.Token(), [&](int n) { scopeRuns += n; });
+    add(5);
+    EXPECT_FALSE(add.Alive());
+    EXPECT_EQ(scopeRuns, 1);
 }

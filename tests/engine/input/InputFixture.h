@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
@@ -29,13 +30,11 @@ struct InputFixture : ::testing::Test {
         camera = &o.AddComponent<engine::Camera>();
     }
 
-    // One frame in the engine's order.
+    // One frame through the engine's frame function.
     void Frame() {
-        world.BeginFrame(1.0 / 60);
-        input.Update(world);
-        world.Update();
-        world.LateUpdate();
-        world.EndFrame();
+        engine::FrameParts parts;
+        parts.input = [this] { input.Update(world); };
+        engine::RunFrame(world, 1.0 / 60, parts);
     }
 
     engine::Vec2 Screen(engine::Vec2 worldPoint) const { return camera->WorldToScreenPoint({worldPoint, 0}); }

@@ -1,6 +1,14 @@
 #include "InputFixture.h"
 
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/CameraOrder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
+#include <SDL_render.h>
+
+#include <memory>
+#include <optional>
 
 #include <SDL_keycode.h>
 
@@ -312,4 +320,99 @@ TEST_F(InputFixture, HoverFollowsItemsMovingUnderAStillMouse) {
     Window(SDL_WINDOWEVENT_LEAVE);
     Frame();
     EXPECT_EQ(TakeLog(), (Log{"button.HoverExit"}));
+}
+
+namespace {
+
+// A software renderer on a small surface, for cameras that render into textures.
+struct TextureTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    RenderSystem system{renderer,
+                        [](std::string_view) -> std::optional<std::string> { return std::nullopt; }};
+    std::unique_ptr<RenderTexture> texture = system.CreateRenderTexture(1280, 720);
+    ~TextureTarget() {
+        texture.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+} // namespace
+
+TEST_F(InputFixture, CamerasThatRenderIntoTexturesTakeNoScreenInputAndAreNeverTheMainCamera) {
+    TextureTarget target;
+    ASSERT_NE(target.texture, nullptr);
+    // A paint camera drawn over everything (high depth), tagged as the main one, seeing what the screen
+    // camera does not.
+    GameObject& paintObject = world.CreateObject("paintCamera");
+    paintObject.SetTag("MainCamera");
+    paintObject.GetTransform().SetPosition({0, 0, -10});
+    Camera& paint = paintObject.AddComponent<Camera>();
+    paint.SetDepth(5);
+    paint.SetCullingMask(1u << 6);
+    paint.SetTargetTexture(target.texture.get());
+    camera->SetCullingMask(~(1u << 6));
+    Item("canvasItem", {0, 0, 0}).Owner().SetLayer(6);
+
+    Tap({0, 0});
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_EQ(input.ItemAt(world, Screen({0, 0})).item, nullptr);
+    EXPECT_EQ(MainCamera(world), camera);
+
+    // Drawing and input share one order: input is the screen cameras of the drawing order, backwards.
+    GameObject& second = world.CreateObject("second");
+    Camera& low = second.AddComponent<Camera>();
+    low.SetDepth(-1);
+    GameObject& third = world.CreateObject("third");
+    Camera& tie = third.AddComponent<Camera>();
+    EXPECT_EQ(CamerasInDrawOrder(world), (std::vector<Camera*>{&paint, &low, camera, &tie}));
+    EXPECT_EQ(CamerasForInput(world), (std::vector<Camera*>{&tie, camera, &low}));
+}
+
+TEST_F(InputFixture, CameraWithItsInputOffPassesTouchesToTheCamerasBelow) {
+    Item("level", {0, 0, 0});
+    GameObject& overlay = world.CreateObject("overlayCamera");
+    overlay.GetTransform().SetPosition({0, 0, -10});
+    Camera& top = overlay.AddComponent<Camera>();
+    top.SetDepth(1);
+    top.SetCullingMask(1u << 5);
+    camera->SetCullingMask(~(1u << 5));
+    Item("hud", {0, 0, 0}).Owner().SetLayer(5);
+
+    Tap({0, 0});
+    EXPECT_EQ(TakeLog(), (Log{"hud.Down", "hud.Click", "hud.Release"}));
+    top.SetInputEnabled(false);
+    Tap({0, 0});
+    EXPECT_EQ(TakeLog(), (Log{"level.Down", "level.Click", "level.Release"}));
+    camera->SetInputEnabled(false);
+    Tap({0, 0});
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_FALSE(MainCamera(world) == nullptr); // switched-off input does not change which camera is main
+}
+
+TEST_F(InputFixture, PressEndedOnItemHoldsOnlyInTheFrameATapOnAnItemEnds) {
+    Item("button", {0, 0, 0});
+    Finger(SDL_FINGERDOWN, 1, {0, 0});
+    Finger(SDL_FINGERDOWN, 2, {3, 0}); // on the background
+    Frame();
+    const int onItem = input.Pointers()[0].id, onBackground = input.Pointers()[1].id;
+    EXPECT_TRUE(input.AnyItemPressed());
+    EXPECT_FALSE(input.PressEndedOnItem(onItem));
+
+    Finger(SDL_FINGERUP, 1, {0, 0});
+    Finger(SDL_FINGERUP, 2, {3, 0});
+    Frame();
+    EXPECT_FALSE(input.AnyItemPressed()); // what a background tap could not tell apart before
+    EXPECT_TRUE(input.PressEndedOnItem(onItem));
+    EXPECT_FALSE(input.PressEndedOnItem(onBackground));
+    Frame();
+    EXPECT_FALSE(input.PressEndedOnItem(onItem));
+
+    // A press that is cancelled did not end on the item.
+    Finger(SDL_FINGERDOWN, 1, {0, 0});
+    Frame();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frame();
+    EXPECT_FALSE(input.PressEndedOnItem(onItem));
 }

@@ -161,3 +161,18 @@ TEST_F(AnimatorFixture, DisablingStopsTheTweenStateAndEnablingStartsOver) {
     animator.SetEnabled(true);
     EXPECT_EQ(animator.CurrentState(), "Idle");
 }
+
+TEST_F(AnimatorFixture, UnscaledAnimatorPlaysOnWhileGameTimeIsStopped) {
+    Build();
+    world.SetTimeScale(0);
+    EXPECT_TRUE(animator.Play("Happy"));
+    Steps(31);
+    EXPECT_EQ(animator.CurrentState(), "Happy") << "scaled by default: stopped game time holds it";
+    EXPECT_EQ(Shown(), "idle0");
+
+    animator.SetUpdateTime(TimeKind::Unscaled);
+    Steps(31); // past the state's 0.5 s of real time
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    Steps(6); // the idle clip runs at 10 frames a second
+    EXPECT_EQ(Shown(), "idle1");
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Frame.h"
 #include "engine/Trackable.h"
 #include "engine/World.h"
 #include "engine/tween/TweenEngine.h"
@@ -20,19 +21,17 @@ struct Target : engine::Trackable {
     engine::Color color = engine::Color::White();
 };
 
-// A world with a tween engine on its clock, run in the engine's frame order.
+// A world with a tween engine on its clock, run through the engine's frame function.
 struct TweenFixture : ::testing::Test {
     std::vector<std::string> log; // outlives the world, whose teardown may still record
     engine::World world;
-    engine::TweenEngine tweens{world.GetTime()};
+    engine::TweenEngine tweens{world};
     Target target;
 
     void Step(double dt = Frame) {
-        world.BeginFrame(dt);
-        world.Update();
-        tweens.Update();
-        world.LateUpdate();
-        world.EndFrame();
+        engine::FrameParts parts;
+        parts.tweens = &tweens;
+        engine::RunFrame(world, dt, parts);
     }
     void Steps(int frames, double dt = Frame) {
         for (int i = 0; i < frames; ++i)
