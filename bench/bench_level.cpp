@@ -10,10 +10,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeSurfaces.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureRenderer.h"
-#include "engine/render/ShapeSurfaces.h"
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/items/BaseClickItem.h"
@@ -61,10 +61,14 @@ struct Level {
         auto& cycle = game->GetContainer().Resolve<gameplay::CurrentCycle>();
         cycle.SetSelectedCategory(gameplay::CategoryID::Colors);
         cycle.SetSelectedSubcategory(2);
-        for (int f = 0; f < 120; ++f) game->RunFrame();
-        game->GetContainer().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::Familiarization, false);
-        for (int f = 0; f < 600 && !(Tapping() && Tapping()->CurrentItem()); ++f) game->RunFrame();
-        for (int f = 0; f < 60; ++f) game->RunFrame();
+        for (int f = 0; f < 120; ++f)
+            game->RunFrame();
+        game->GetContainer().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::Familiarization,
+                                                                          false);
+        for (int f = 0; f < 600 && !(Tapping() && Tapping()->CurrentItem()); ++f)
+            game->RunFrame();
+        for (int f = 0; f < 60; ++f)
+            game->RunFrame();
         return Tapping() != nullptr;
     }
     // Taps every item at once (no waiting for phrases) until the level is won and celebrating.
@@ -73,7 +77,8 @@ struct Level {
             if (auto* item = Tapping()->CurrentItem(); item && item->IsAvailable()) item->SimulateClick();
             game->RunFrame();
         }
-        for (int f = 0; f < 150; ++f) game->RunFrame(); // past the 1.2 s pause, particles rising
+        for (int f = 0; f < 150; ++f)
+            game->RunFrame(); // past the 1.2 s pause, particles rising
     }
 };
 
@@ -89,7 +94,8 @@ void LogicFrame(benchmark::State& state) {
     engine::FrameParts parts;
     parts.input = [&] { e.Input().Update(e.GetWorld()); };
     parts.tweens = &e.Tweens();
-    for (auto _ : state) engine::RunFrame(e.GetWorld(), 1.0 / 60, parts);
+    for (auto _ : state)
+        engine::RunFrame(e.GetWorld(), 1.0 / 60, parts);
     state.SetLabel(state.range(0) == 1 ? "celebrating" : "waiting for a tap");
 }
 BENCHMARK(LogicFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgNames({"celebrating"});
@@ -129,19 +135,23 @@ void DrawFrame(benchmark::State& state) {
         if (!texture || b.width <= 0) return;
         const engine::Vec2 a = camera->WorldToScreenPoint({b.x, b.y + b.height, 0});
         const engine::Vec2 c = camera->WorldToScreenPoint({b.x + b.width, b.y, 0});
-        quads.push_back({texture, {a.x, a.y, c.x - a.x, c.y - a.y}, -r.GetTransform().Rotation(),
-                         static_cast<Uint8>(std::clamp(r.Alpha(), 0.0f, 1.0f) * 255), r.GetTransform().Position().z,
+        quads.push_back({texture,
+                         {a.x, a.y, c.x - a.x, c.y - a.y},
+                         -r.GetTransform().Rotation(),
+                         static_cast<Uint8>(std::clamp(r.Alpha(), 0.0f, 1.0f) * 255),
+                         r.GetTransform().Position().z,
                          r.SortingOrder()});
     };
     for (auto* s : level.World().FindComponents<engine::SpriteRenderer>()) {
-        SDL_Texture* t = s->GetSprite() && s->GetSprite()->texture ? render.Textures().Acquire(*s->GetSprite()->texture)
-                                                                   : render.Textures().Placeholder();
+        SDL_Texture* t = s->GetSprite() && s->GetSprite()->texture
+                             ? render.Textures().Acquire(*s->GetSprite()->texture)
+                             : render.Textures().Placeholder();
         add(*s, t);
     }
-    for (auto* t : level.World().FindComponents<engine::TextureRenderer>()) add(*t, shapeTexture);
-    std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) {
-        return a.z != b.z ? a.z > b.z : a.order < b.order;
-    });
+    for (auto* t : level.World().FindComponents<engine::TextureRenderer>())
+        add(*t, shapeTexture);
+    std::stable_sort(quads.begin(), quads.end(),
+                     [](const Quad& a, const Quad& b) { return a.z != b.z ? a.z > b.z : a.order < b.order; });
     Uint32 pixel = 0;
     const SDL_Rect one{0, 0, 1, 1};
     auto engineFrame = [&] {
@@ -166,8 +176,10 @@ void DrawFrame(benchmark::State& state) {
         engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const auto plainStart = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < state.iterations(); ++i) plainFrame();
-    const double plainSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - plainStart).count();
+    for (std::int64_t i = 0; i < state.iterations(); ++i)
+        plainFrame();
+    const double plainSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - plainStart).count();
     SDL_DestroyTexture(shapeTexture);
     state.counters["quads"] = static_cast<double>(quads.size());
     state.counters["plain_ms"] = plainSeconds * 1000 / static_cast<double>(state.iterations());

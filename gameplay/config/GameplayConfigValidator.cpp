@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> AllNames(const GameplaySubcategoryItemsConfig& record) {
     std::vector<std::string> names = record.StoredAdditionalItems();
     if (record.IsRedException())
-        for (const auto& list : GameplaySubcategoryItemsConfig::RedLists()) names.insert(names.end(), list.begin(), list.end());
+        for (const auto& list : GameplaySubcategoryItemsConfig::RedLists())
+            names.insert(names.end(), list.begin(), list.end());
     if (record.IsMainItemExist()) names.push_back(record.MainItem);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -41,7 +42,8 @@ bool GameplayConfigValidator::UsesWrongNames(core::LevelId level) {
            level == core::LevelId::Painting || level == core::LevelId::Rinkle;
 }
 
-std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsConfig& config, const Checks& checks) {
+std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsConfig& config,
+                                                           const Checks& checks) {
     std::vector<std::string> problems;
     for (const auto& [level, category] : ChainLevels())
         for (int sub = 1; sub <= CurrentCycle::SubcategoryCount; ++sub)
@@ -52,7 +54,8 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
     std::set<std::string> seen;
     for (const auto& record : config.Records()) {
         const std::string& at = record._name;
-        if (!seen.insert(at).second) problems.push_back(at + ": a second record; only the first is ever used");
+        if (!seen.insert(at).second)
+            problems.push_back(at + ": a second record; only the first is ever used");
         if (record.ResourceLoadPath.find("{0}") == std::string::npos)
             problems.push_back(at + ": the resource path \"" + record.ResourceLoadPath + "\" has no {0}");
         if (!config.Background(record.Background))
@@ -77,9 +80,11 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
         // The red set plays its fixed four-name lists whatever the places; the bar counts what is laid out.
         if (!record.IsRedException()) {
             std::vector<const WaypointsPreset*> presets;
-            for (const auto& p : config.LevelWaypointsPresets(record.LevelId)) presets.push_back(&p);
+            for (const auto& p : config.LevelWaypointsPresets(record.LevelId))
+                presets.push_back(&p);
             if (const auto* background = config.Background(record.Background))
-                for (const auto& p : background->WaypointPresets) presets.push_back(&p);
+                for (const auto& p : background->WaypointPresets)
+                    presets.push_back(&p);
             for (const auto* preset : presets)
                 if (stored.size() < preset->Waypoints.size())
                     problems.push_back(at + ": " + std::to_string(stored.size()) + " names for " +

@@ -65,8 +65,9 @@ struct Reader {
             WaypointsPreset preset;
             for (std::size_t i = 0; i < list[p].size(); ++i) {
                 const auto& point = list[p][i];
-                if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number() ||
-                    !std::isfinite(point[0].get<double>()) || !std::isfinite(point[1].get<double>())) {
+                if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
+                    !point[1].is_number() || !std::isfinite(point[0].get<double>()) ||
+                    !std::isfinite(point[1].get<double>())) {
                     Fail(at + "[" + std::to_string(i) + "]", "a place is not [x, y] in finite numbers");
                     return false;
                 }
@@ -152,14 +153,15 @@ std::unique_ptr<GameplayItemsConfig> GameplayItemsConfig::Parse(const nlohmann::
         item.CategoryId = *category;
         item.SubCategoryId = sub->get<int>();
         item.SetAdditionalItems(std::move(names));
-        item._name = GameplaySubcategoryItemsConfig::MakeName(item.LevelId, item.CategoryId, item.SubCategoryId);
+        item._name =
+            GameplaySubcategoryItemsConfig::MakeName(item.LevelId, item.CategoryId, item.SubCategoryId);
         config->_itemsConfig.push_back(std::move(item));
     }
     return config;
 }
 
-const GameplaySubcategoryItemsConfig* GameplayItemsConfig::FindItemsConfig(core::LevelId level, CategoryID category,
-                                                                           int subCategory) const {
+const GameplaySubcategoryItemsConfig*
+GameplayItemsConfig::FindItemsConfig(core::LevelId level, CategoryID category, int subCategory) const {
     for (const auto& record : _itemsConfig)
         if (record.LevelId == level && record.CategoryId == category && record.SubCategoryId == subCategory)
             return &record;
@@ -174,9 +176,8 @@ GameplaySubcategoryItemsConfig& GameplayItemsConfig::GetItemsConfig(core::LevelI
                             GameplaySubcategoryItemsConfig::MakeName(level, category, subCategory));
 }
 
-std::vector<GameplaySubcategoryItemsConfig*> GameplayItemsConfig::GetOtherItemsConfig(core::LevelId level,
-                                                                                      CategoryID category,
-                                                                                      int subCategory) {
+std::vector<GameplaySubcategoryItemsConfig*>
+GameplayItemsConfig::GetOtherItemsConfig(core::LevelId level, CategoryID category, int subCategory) {
     std::vector<GameplaySubcategoryItemsConfig*> out;
     for (auto& record : _itemsConfig)
         if (record.LevelId == level && record.CategoryId == category && record.SubCategoryId != subCategory)

@@ -30,8 +30,11 @@ public:
     static constexpr const char* ResourcePath = "Gameplay/Config";
 
     // Never throws; every problem goes to `errors` (and the log) as "ItemsConfig[3]: ...".
-    static std::unique_ptr<GameplayItemsConfig> Parse(const nlohmann::json& json, std::vector<std::string>* errors);
-    static std::unique_ptr<GameplayItemsConfig> FromJson(const nlohmann::json& json) { return Parse(json, nullptr); }
+    static std::unique_ptr<GameplayItemsConfig> Parse(const nlohmann::json& json,
+                                                      std::vector<std::string>* errors);
+    static std::unique_ptr<GameplayItemsConfig> FromJson(const nlohmann::json& json) {
+        return Parse(json, nullptr);
+    }
 
     // The first record of that level, category and sub-category; a missing one is an authoring error:
     // std::out_of_range naming the three.

@@ -18,7 +18,8 @@ const std::array<std::vector<std::string>, 3>& GameplaySubcategoryItemsConfig::R
 std::vector<std::string>& GameplaySubcategoryItemsConfig::AdditionalItems() {
     if (!IsRedException()) return _additionalItems;
     const auto& lists = RedLists();
-    _drawn = core::utils::ListExtensions::GetRandomItem(std::vector<std::vector<std::string>>(lists.begin(), lists.end()));
+    _drawn = core::utils::ListExtensions::GetRandomItem(
+        std::vector<std::vector<std::string>>(lists.begin(), lists.end()));
     return _drawn;
 }
 
@@ -30,7 +31,8 @@ std::string GameplaySubcategoryItemsConfig::ItemPath(const std::string& itemName
     return path;
 }
 
-std::string GameplaySubcategoryItemsConfig::MakeName(core::LevelId level, CategoryID category, int subCategory) {
+std::string GameplaySubcategoryItemsConfig::MakeName(core::LevelId level, CategoryID category,
+                                                     int subCategory) {
     return std::string(core::LevelName(level)) + "_" + std::string(core::utils::EnumName(category)) + "_" +
            std::to_string(subCategory);
 }

@@ -18,7 +18,8 @@ void GameplayInstaller::Install(engine::Container& container) {
         container.Bind<ICycleNumberSink>()
             .To<AnalyticsCycleNumberSink>()
             .FromFactory([](engine::Container& c) {
-                return std::make_unique<AnalyticsCycleNumberSink>(c.Resolve<core::IAnalyticsUserProperties>());
+                return std::make_unique<AnalyticsCycleNumberSink>(
+                    c.Resolve<core::IAnalyticsUserProperties>());
             })
             .AsSingle();
     container.Bind<CurrentCycle>()

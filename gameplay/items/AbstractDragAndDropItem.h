@@ -42,8 +42,8 @@ public:
     // True when a target took the item.
     virtual bool FindTarget() {
         const engine::Physics physics(GetWorld());
-        for (const auto& hit : physics.SphereCastAll(GetCastPoint(), CastRadius,
-                                                     std::numeric_limits<float>::infinity())) {
+        for (const auto& hit :
+             physics.SphereCastAll(GetCastPoint(), CastRadius, std::numeric_limits<float>::infinity())) {
             if (!hit.collider) continue;
             for (U* target : hit.collider->Owner().template GetComponents<U>())
                 if (target->IsActiveAndEnabled() && target->Compare(Id())) {

@@ -24,7 +24,8 @@ void BaseClickItem::SetVoices(std::string voiceKey, std::string additionalVoiceK
 }
 
 void BaseClickItem::SetTutorialPivot(engine::Transform* pivot) {
-    _tutorialPivot = pivot ? engine::Ref<engine::GameObject>(&pivot->Owner()) : engine::Ref<engine::GameObject>();
+    _tutorialPivot =
+        pivot ? engine::Ref<engine::GameObject>(&pivot->Owner()) : engine::Ref<engine::GameObject>();
 }
 
 void BaseClickItem::Collect() {
@@ -102,7 +103,9 @@ void BaseClickItem::ButtonAction() {
     Fade(ShadowSprites(), 0.0f, FadeTime, true);
 }
 
-bool BaseClickItem::Sounding(const std::string& key) const { return _sound && _sound->IsPlayed(key); }
+bool BaseClickItem::Sounding(const std::string& key) const {
+    return _sound && _sound->IsPlayed(key);
+}
 
 void BaseClickItem::PlayPhrases() {
     if (!_voice || _voiceKey.empty() || !_voice->IsClipExists(_voiceKey) || Sounding(_voiceKey)) {
@@ -112,9 +115,12 @@ void BaseClickItem::PlayPhrases() {
     _voice->ResetQueue();
     _voice->ForceStopVoice();
     engine::Ref<BaseClickItem> self(this);
-    _voice->PlayVoice(_voiceKey, "", [self] {
-        if (self) self->PlayAdditionalPhrase();
-    }, MurrelVoiceManager::GameplayPriority);
+    _voice->PlayVoice(
+        _voiceKey, "",
+        [self] {
+            if (self) self->PlayAdditionalPhrase();
+        },
+        MurrelVoiceManager::GameplayPriority);
 }
 
 void BaseClickItem::PlayAdditionalPhrase() {
@@ -124,9 +130,12 @@ void BaseClickItem::PlayAdditionalPhrase() {
         return;
     }
     engine::Ref<BaseClickItem> self(this);
-    _voice->PlayVoice(_additionalVoiceKey, "", [self] {
-        if (self) self->ItemComplete();
-    }, MurrelVoiceManager::GameplayPriority);
+    _voice->PlayVoice(
+        _additionalVoiceKey, "",
+        [self] {
+            if (self) self->ItemComplete();
+        },
+        MurrelVoiceManager::GameplayPriority);
 }
 
 void BaseClickItem::ItemComplete() {

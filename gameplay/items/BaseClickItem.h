@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/GameObject.h"
 #include "core/ui/AbstractButton.h"
+#include "engine/GameObject.h"
 #include "engine/Trackable.h"
 #include "gameplay/tutorial/ITutorialItem.h"
 

@@ -54,7 +54,9 @@ bool BaseDragItem::HasClip(const std::string& key) const {
     return !key.empty() && _voiceManager && _voiceManager->IsClipExists(key);
 }
 
-bool BaseDragItem::Sounding(const std::string& key) const { return !key.empty() && _sound && _sound->IsPlayed(key); }
+bool BaseDragItem::Sounding(const std::string& key) const {
+    return !key.empty() && _sound && _sound->IsPlayed(key);
+}
 
 void BaseDragItem::StartDrag() {
     if (auto* item = UiItem()) _pressPosition = item->PressPosition();
@@ -117,8 +119,9 @@ void BaseDragItem::OnTargetPlace(BaseDragTarget& target) {
 
     engine::Transform& t = GetTransform();
     engine::Transform* dragTarget = target.DragTarget();
-    engine::Transform* parent = _disableOutlineOnTargetPlace ? target.GetTransform().Parent()
-                                                             : (dragTarget ? dragTarget : &target.GetTransform());
+    engine::Transform* parent = _disableOutlineOnTargetPlace
+                                    ? target.GetTransform().Parent()
+                                    : (dragTarget ? dragTarget : &target.GetTransform());
     engine::Vec3 goal = target.GetTransform().Position();
     if (dragTarget) goal = goal + dragTarget->LocalPosition();
     t.SetParent(parent, true);
@@ -132,7 +135,9 @@ void BaseDragItem::OnTargetPlace(BaseDragTarget& target) {
     };
     if (_tweens) {
         const float depth = t.Position().z;
-        _tweens->Move(t, {goal.x, goal.y, depth}, PlaceTime).SetEase(engine::Ease::OutCubic).OnComplete(settle);
+        _tweens->Move(t, {goal.x, goal.y, depth}, PlaceTime)
+            .SetEase(engine::Ease::OutCubic)
+            .OnComplete(settle);
         if (auto* scaled = _scaledParent.Get())
             _tweens->Scale(scaled->GetTransform(), 1.0f, PlaceTime).SetEase(engine::Ease::OutCubic);
     } else {
@@ -182,7 +187,9 @@ void BaseDragItem::PlayVoiceAgain() {
         if (HasClip(*key)) _voiceManager->PlayVoice(*key, "", nullptr, MurrelVoiceManager::GameplayPriority);
 }
 
-engine::Vec3 BaseDragItem::GetOriginPos() const { return {0, 0, GetTransform().LocalPosition().z}; }
+engine::Vec3 BaseDragItem::GetOriginPos() const {
+    return {0, 0, GetTransform().LocalPosition().z};
+}
 
 void BaseDragItem::GoToOriginPosEnd() {
     engine::Transform& t = GetTransform();

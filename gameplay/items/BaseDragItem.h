@@ -30,12 +30,14 @@ public:
 
     // The scene services: sounds, the phrase queue, the praise picker, the background counter, tweens.
     void Inject(engine::Container& container);
-    void SetVoices(std::string startDragVoice, std::string voice, std::string wrongDragVoice, std::string sfx);
+    void SetVoices(std::string startDragVoice, std::string voice, std::string wrongDragVoice,
+                   std::string sfx);
     void SetOffset(engine::Vec2 offset) { _offset = offset; }
     void SetDisableOutlineOnTargetPlace(bool disable) { _disableOutlineOnTargetPlace = disable; }
     void SetScaledParent(engine::Transform* parent);
 
-    void Initialize(BaseDragTarget& target, std::function<void()> onItemPlaced, std::function<void()> onComplete);
+    void Initialize(BaseDragTarget& target, std::function<void()> onItemPlaced,
+                    std::function<void()> onComplete);
     int Id() const override { return ID; }
     int ID = 0;
 

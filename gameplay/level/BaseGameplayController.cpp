@@ -42,13 +42,16 @@ void BaseGameplayController::Inject(engine::Container& container) {
     if (IsActiveAndEnabled()) SubscribeAdverts();
 }
 
-void BaseGameplayController::SetSceneObjects(engine::Camera* camera, BaseProgressBar* bar, WinParticlesScreen* win) {
+void BaseGameplayController::SetSceneObjects(engine::Camera* camera, BaseProgressBar* bar,
+                                             WinParticlesScreen* win) {
     _camera = camera;
     _progressBar = bar;
     _winParticles = win;
 }
 
-void BaseGameplayController::OnEnable() { SubscribeAdverts(); }
+void BaseGameplayController::OnEnable() {
+    SubscribeAdverts();
+}
 
 void BaseGameplayController::SubscribeAdverts() {
     if (!_advertisment || _rewardSub.Active()) return;
@@ -92,7 +95,8 @@ void BaseGameplayController::InitGame() {
                                      std::string(core::utils::EnumName(category)));
         engine::Ref<engine::GameObject> made = GetWorld().Instantiate(chosen->Path, nullptr, *_container);
         auto* gameplay = made ? made->GetComponent<CategoryGameplayController>() : nullptr;
-        if (!gameplay) throw std::runtime_error("the template '" + chosen->Path + "' has no category gameplay");
+        if (!gameplay)
+            throw std::runtime_error("the template '" + chosen->Path + "' has no category gameplay");
         _gameplay = gameplay;
         _gameplayComplete = gameplay->OnGameplayComplete.Subscribe([this] { EndGame(); });
         if (auto* camera = _camera.Get()) {
@@ -177,7 +181,8 @@ void BaseGameplayController::WinPopupClosed() {
         ShowAdsForAnotherSubcategory();
         return;
     }
-    if (_advertisment && _advertisment->IsAvailable(core::AdType::Interstitial) && _currentCycle->CycleNumber() >= 0) {
+    if (_advertisment && _advertisment->IsAvailable(core::AdType::Interstitial) &&
+        _currentCycle->CycleNumber() >= 0) {
         _waitForInterstitial = true;
         _advertRequested = true;
         _advertisment->Show(core::AdType::Interstitial, "");
@@ -217,7 +222,8 @@ void BaseGameplayController::ShowAdsForAnotherSubcategory() {
 }
 
 std::string BaseGameplayController::RewardTag() const {
-    return "Advertisment.Gameplay.WatchAdsForSubcategory." + std::to_string(_currentCycle->SelectedSubcategory());
+    return "Advertisment.Gameplay.WatchAdsForSubcategory." +
+           std::to_string(_currentCycle->SelectedSubcategory());
 }
 
 ContentType BaseGameplayController::CurrentContentType() const {
@@ -240,7 +246,8 @@ void BaseGameplayController::AdvertismentCloseHandler(const std::string&, core::
         else
             BackToCategoryChoice();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-#include "engine/render/Camera.h"
-#include "gameplay/level/CategoryGameplayController.h"
-#include "gameplay/progress/BaseProgressBar.h"
-#include "gameplay/progress/WinParticlesScreen.h"
 #include "core/analytics/AdType.h"
 #include "core/scenes/LevelId.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Trackable.h"
+#include "engine/render/Camera.h"
 #include "gameplay/config/ContentType.h"
 #include "gameplay/cycle/CategoryID.h"
+#include "gameplay/level/CategoryGameplayController.h"
+#include "gameplay/progress/BaseProgressBar.h"
+#include "gameplay/progress/WinParticlesScreen.h"
 
 #include <string>
 #include <vector>

@@ -27,7 +27,9 @@ void CategoryGameplayController::Inject(engine::Container& container) {
     _itemsConfig = &container.Resolve<GameplayItemsConfig>();
 }
 
-void CategoryGameplayController::SetAnimator(engine::Animator* animator) { _animator = animator; }
+void CategoryGameplayController::SetAnimator(engine::Animator* animator) {
+    _animator = animator;
+}
 
 GameplaySubcategoryItemsConfig& CategoryGameplayController::CurrentItemsConfig() {
     return _itemsConfig->GetItemsConfig(_levelChanger->CurrentLevel(), _currentCycle->SelectedCategory(),
@@ -39,7 +41,7 @@ std::string CategoryGameplayController::AnalyticsScreenName() const {
     return std::string(core::LevelName(_levelChanger->CurrentLevel())) + "-" +
            std::string(core::utils::EnumName(category)) + "_" +
            std::string(core::AnalyticsSubcategoryNames::Get(static_cast<int>(category),
-                                                             _currentCycle->SelectedSubcategory()));
+                                                            _currentCycle->SelectedSubcategory()));
 }
 
 void CategoryGameplayController::Initialize(engine::Camera& camera, BaseProgressBar* bar) {
@@ -50,7 +52,9 @@ void CategoryGameplayController::Initialize(engine::Camera& camera, BaseProgress
     BindAnchors(camera);
 }
 
-void CategoryGameplayController::SetProgressBar(BaseProgressBar* bar) { _progressBar = bar; }
+void CategoryGameplayController::SetProgressBar(BaseProgressBar* bar) {
+    _progressBar = bar;
+}
 
 void CategoryGameplayController::PlaceBackground() {
     if (_background) return;
@@ -61,7 +65,8 @@ void CategoryGameplayController::PlaceBackground() {
     object->GetTransform().SetLocalPosition({0, 0, 10});
     _background = object->GetComponent<GamePlayBackground>();
     if (auto* background = _background.Get())
-        for (auto& anchor : background->Anchors()) _anchors.push_back(anchor);
+        for (auto& anchor : background->Anchors())
+            _anchors.push_back(anchor);
 }
 
 void CategoryGameplayController::BindAnchors(engine::Camera& camera) {
@@ -91,8 +96,12 @@ void CategoryGameplayController::SetHappyTrigger() {
         animator->SetTrigger("Happy_" + std::to_string(core::utils::Random::Range(1, 3)));
 }
 
-void CategoryGameplayController::ShowHappyAnim() { SetHappyTrigger(); }
-void CategoryGameplayController::ShowHappyAnim(BaseClickItem&) { SetHappyTrigger(); }
+void CategoryGameplayController::ShowHappyAnim() {
+    SetHappyTrigger();
+}
+void CategoryGameplayController::ShowHappyAnim(BaseClickItem&) {
+    SetHappyTrigger();
+}
 
 void CategoryGameplayController::ShowWrongAnim() {
     if (auto* animator = _animator.Get()) animator->SetTrigger("Wrong");
@@ -115,7 +124,8 @@ void CategoryGameplayController::EndGameplay() {
 }
 
 engine::Task CategoryGameplayController::WaitAndFinish() {
-    while (_voiceManager->IsVoicePlaying()) co_await engine::NextFrame();
+    while (_voiceManager->IsVoicePlaying())
+        co_await engine::NextFrame();
     _voiceManager->PlayVoice(_endGameVoice, "", nullptr, MurrelVoiceManager::GameplayPriority);
     OnGameplayComplete.Raise();
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/render/Animator.h"
-#include "engine/render/CameraAnchor.h"
-#include "gameplay/level/GamePlayBackground.h"
-#include "gameplay/progress/BaseProgressBar.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Trackable.h"
+#include "engine/render/Animator.h"
+#include "engine/render/CameraAnchor.h"
 #include "gameplay/cycle/CategoryID.h"
+#include "gameplay/level/GamePlayBackground.h"
+#include "gameplay/progress/BaseProgressBar.h"
 
 #include <string>
 #include <vector>

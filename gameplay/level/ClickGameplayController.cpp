@@ -27,20 +27,24 @@ void ClickGameplayController::UsePreset(const WaypointsPreset& preset) {
     engine::GameObject& places = GetWorld().CreateObject("Places", &GetTransform());
     _places = &places;
     for (std::size_t i = 0; i < preset.Waypoints.size(); ++i) {
-        engine::GameObject& place = GetWorld().CreateObject("Place_" + std::to_string(i), &places.GetTransform());
+        engine::GameObject& place =
+            GetWorld().CreateObject("Place_" + std::to_string(i), &places.GetTransform());
         place.GetTransform().SetLocalPosition({preset.Waypoints[i], 0});
         if (_decoratePlace) _decoratePlace(place);
         _waypoints.emplace_back(&place);
     }
 }
 
-void ClickGameplayController::ShuffleWaypoints() { core::utils::ListExtensions::Shuffle(_waypoints); }
+void ClickGameplayController::ShuffleWaypoints() {
+    core::utils::ListExtensions::Shuffle(_waypoints);
+}
 
 void ClickGameplayController::Initialize(engine::Camera& camera, BaseProgressBar* bar) {
     PlaceBackground();
     GamePlayBackground* background = Background();
-    const std::vector<WaypointsPreset>& presets =
-        background && !background->WaypointPresets().empty() ? background->WaypointPresets() : _waypointsPresets;
+    const std::vector<WaypointsPreset>& presets = background && !background->WaypointPresets().empty()
+                                                      ? background->WaypointPresets()
+                                                      : _waypointsPresets;
     if (!presets.empty()) UsePreset(core::utils::ListExtensions::GetRandomItem(presets));
     CategoryGameplayController::Initialize(camera, bar);
     ShuffleWaypoints();
@@ -121,7 +125,8 @@ void ClickGameplayController::PrepeareNextItem(BaseClickItem* item) {
         std::erase_if(_items, [current](const engine::Ref<BaseClickItem>& r) { return r.Get() == current; });
     _currentItem = nullptr;
     auto* holder = _bubbleItemWP.Get();
-    if (item && holder && holder->GetTransform().ChildCount() == 0 && CurrentItemsConfig().IsMainItemExist()) {
+    if (item && holder && holder->GetTransform().ChildCount() == 0 &&
+        CurrentItemsConfig().IsMainItemExist()) {
         FlyIntoBubble(*item);
         return;
     }
@@ -155,7 +160,8 @@ void ClickGameplayController::FlyIntoBubble(BaseClickItem& item) {
         .SetDelay(FlyDelay)
         .SetEase(engine::Ease::InCubic)
         .OnStart([tweens, flying] {
-            if (flying) tweens->Scale(flying->GetTransform(), BubbleScale, FlyTime).SetEase(engine::Ease::InCubic);
+            if (flying)
+                tweens->Scale(flying->GetTransform(), BubbleScale, FlyTime).SetEase(engine::Ease::InCubic);
         })
         .OnComplete([self] {
             if (self) self->PrepeareFirst();

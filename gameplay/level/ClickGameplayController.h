@@ -24,7 +24,9 @@ public:
     std::vector<WaypointsPreset>& WaypointsPresets() { return _waypointsPresets; }
     void SetBubble(engine::GameObject* bubble, engine::GameObject* bubbleItemWP);
     // Dresses each place made for a layout (a pedestal under the item, say).
-    void SetPlaceDecorator(std::function<void(engine::GameObject&)> decorate) { _decoratePlace = std::move(decorate); }
+    void SetPlaceDecorator(std::function<void(engine::GameObject&)> decorate) {
+        _decoratePlace = std::move(decorate);
+    }
 
     void Initialize(engine::Camera& camera, BaseProgressBar* bar) override;
     void PrepeareNextItem(BaseClickItem* item) override;

@@ -7,7 +7,9 @@
 
 namespace gameplay {
 
-void GamePlayBackground::SetPicture(engine::SpriteRenderer* picture) { _picture = picture; }
+void GamePlayBackground::SetPicture(engine::SpriteRenderer* picture) {
+    _picture = picture;
+}
 
 void GamePlayBackground::Cover(engine::Camera* camera) {
     _camera = camera;
@@ -15,7 +17,9 @@ void GamePlayBackground::Cover(engine::Camera* camera) {
     Fit();
 }
 
-void GamePlayBackground::LateUpdate() { Fit(); }
+void GamePlayBackground::LateUpdate() {
+    Fit();
+}
 
 void GamePlayBackground::Fit() {
     auto* camera = _camera.Get();

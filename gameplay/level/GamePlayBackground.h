@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/render/CameraAnchor.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Component.h"
 #include "engine/Trackable.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraAnchor.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/config/WaypointsPreset.h"
 
 #include <vector>

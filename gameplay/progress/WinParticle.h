@@ -1,8 +1,8 @@
 #pragma once
+#include "core/ui/AbstractToucheObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "core/ui/AbstractToucheObject.h"
 
 #include <string>
 #include <vector>

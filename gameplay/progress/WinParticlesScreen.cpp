@@ -20,8 +20,12 @@ void WinParticlesScreen::Inject(engine::Container& container) {
     _tweens = container.TryResolve<engine::TweenEngine>();
 }
 
-void WinParticlesScreen::SetCollider(engine::Collider* collider) { _collider = collider; }
-void WinParticlesScreen::SetBackdrop(engine::Renderer* darkBG) { _darkBG = darkBG; }
+void WinParticlesScreen::SetCollider(engine::Collider* collider) {
+    _collider = collider;
+}
+void WinParticlesScreen::SetBackdrop(engine::Renderer* darkBG) {
+    _darkBG = darkBG;
+}
 
 void WinParticlesScreen::Initialize(engine::Camera& gameplayCamera) {
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);

@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/Component.h"
 #include "engine/Scheduler.h"
 #include "engine/Trackable.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include <functional>
 #include <memory>

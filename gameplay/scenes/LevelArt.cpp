@@ -17,8 +17,8 @@ float LevelArt::FitScale(const engine::SpriteRenderer& sprite, float size) {
 }
 
 engine::SpriteRenderer* LevelArt::Picture(engine::World& world, engine::Container& container,
-                                          engine::Transform& parent, std::string_view resourcePath, float size,
-                                          std::string name) {
+                                          engine::Transform& parent, std::string_view resourcePath,
+                                          float size, std::string name) {
     auto* render = container.TryResolve<engine::RenderSystem>();
     if (!render) return nullptr;
     engine::GameObject& object = world.CreateObject(std::move(name), &parent);

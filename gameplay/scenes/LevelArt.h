@@ -26,8 +26,8 @@ struct LevelArt {
     // A sprite of the picture at `resourcePath`, its longer side `size` units (a labelled placeholder when
     // the picture is not built). Null when no sprite library is bound (logic-only tests).
     static engine::SpriteRenderer* Picture(engine::World& world, engine::Container& container,
-                                           engine::Transform& parent, std::string_view resourcePath, float size,
-                                           std::string name = "Picture");
+                                           engine::Transform& parent, std::string_view resourcePath,
+                                           float size, std::string name = "Picture");
     // The uniform scale that makes a sprite's longer side `size` units.
     static float FitScale(const engine::SpriteRenderer& sprite, float size);
 };

@@ -47,12 +47,13 @@ BaseProgressBar& MakeProgressBar(engine::World& world, engine::Container& c, eng
     core::PopupArt art(world, c);
     art.RoundedRect(object.GetTransform(), {0, -0.06f}, {TrackWidth + 0.08f, TrackHeight + 0.08f},
                     (TrackHeight + 0.08f) / 2, {0.09f, 0.06f, 0.2f, 0.22f}, {0, 0, 0, 0}, 0, 9, "Shadow");
-    art.RoundedRect(object.GetTransform(), {0, 0}, {TrackWidth, TrackHeight}, TrackHeight / 2, LevelArt::Cream,
-                    LevelArt::LeafEdge, 0.07f, 10, "Track");
+    art.RoundedRect(object.GetTransform(), {0, 0}, {TrackWidth, TrackHeight}, TrackHeight / 2,
+                    LevelArt::Cream, LevelArt::LeafEdge, 0.07f, 10, "Track");
     engine::Transform& t = object.GetTransform();
     auto& left = art.Disc(t, {FillLeft + FillHeight / 2, 0}, FillHeight, LevelArt::Leaf, {0, 0, 0, 0}, 0, 12);
     auto& middle = art.Solid(t, {FillLeft + FillHeight / 2, 0}, {0.001f, FillHeight}, LevelArt::Leaf, 12);
-    auto& right = art.Disc(t, {FillLeft + FillHeight / 2, 0}, FillHeight, LevelArt::Leaf, {0, 0, 0, 0}, 0, 12);
+    auto& right =
+        art.Disc(t, {FillLeft + FillHeight / 2, 0}, FillHeight, LevelArt::Leaf, {0, 0, 0, 0}, 0, 12);
     auto& shine = art.Solid(t, {FillLeft + FillHeight / 2, 0.1f}, {0.001f, 0.08f}, {1, 1, 1, 0.45f}, 13);
     art.Disc(t, {TrackWidth / 2 - 0.05f, 0}, 1.0f, {1.0f, 0.78f, 0.16f}, {0.93f, 0.5f, 0.07f}, 0.08f, 14);
     art.Disc(t, {TrackWidth / 2 - 0.16f, 0.14f}, 0.26f, {1, 1, 1, 0.7f}, {0, 0, 0, 0}, 0, 15);
@@ -71,7 +72,8 @@ BaseProgressBar& MakeProgressBar(engine::World& world, engine::Container& c, eng
             s->GetTransform().SetLocalPosition({FillLeft + FillHeight / 2 + span / 2, 0.1f, 0});
             s->GetTransform().SetLocalScale({std::max(span * 0.9f, 0.001f), 0.08f, 1});
         }
-        if (auto* r = rightRef.Get()) r->GetTransform().SetLocalPosition({FillLeft + FillHeight / 2 + span, 0, 0});
+        if (auto* r = rightRef.Get())
+            r->GetTransform().SetLocalPosition({FillLeft + FillHeight / 2 + span, 0, 0});
     });
     bar.SetRange(FillHeight, FillHeight + FillMax);
     return bar;
@@ -91,8 +93,9 @@ WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
     screen.SetCollider(&collider);
     screen.SetBackdrop(&backdrop);
     screen.ParticleSets() = {
-        {"Gameplay/WinParticles/BalloonRed", "Gameplay/WinParticles/BalloonYellow", "Gameplay/WinParticles/BalloonBlue",
-         "Gameplay/WinParticles/BalloonGreen", "Gameplay/WinParticles/BalloonPurple"},
+        {"Gameplay/WinParticles/BalloonRed", "Gameplay/WinParticles/BalloonYellow",
+         "Gameplay/WinParticles/BalloonBlue", "Gameplay/WinParticles/BalloonGreen",
+         "Gameplay/WinParticles/BalloonPurple"},
         {"Gameplay/WinParticles/BubbleSoap", "Gameplay/WinParticles/BalloonYellow",
          "Gameplay/WinParticles/BalloonBlue", "Gameplay/WinParticles/BubbleSoap"},
     };

@@ -15,7 +15,8 @@ class BaseGameplayController;
 // gameplay is still to come: such a scene shows its camera and waits).
 struct LevelScene {
     static constexpr float CameraSize = 5; // half the visible height: 10 units on every screen
-    static BaseGameplayController& Build(engine::World& world, engine::Container& sceneContainer, core::LevelId level);
+    static BaseGameplayController& Build(engine::World& world, engine::Container& sceneContainer,
+                                         core::LevelId level);
 };
 
 } // namespace gameplay

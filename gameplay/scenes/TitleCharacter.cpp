@@ -13,14 +13,15 @@
 
 namespace gameplay {
 
-engine::Animator* TitleCharacter::Build(engine::World& world, engine::Container& container, engine::Transform& parent,
-                                        float height) {
+engine::Animator* TitleCharacter::Build(engine::World& world, engine::Container& container,
+                                        engine::Transform& parent, float height) {
     engine::GameObject& root = world.CreateObject("TitleCharacter", &parent);
     engine::GameObject& body = world.CreateObject("Body", &root.GetTransform());
     auto& animator = root.AddComponent<engine::Animator>();
     auto* render = container.TryResolve<engine::RenderSystem>();
     auto* tweens = container.TryResolve<engine::TweenEngine>();
-    engine::SpriteRenderer* picture = LevelArt::Picture(world, container, body.GetTransform(), IdlePicture, height);
+    engine::SpriteRenderer* picture =
+        LevelArt::Picture(world, container, body.GetTransform(), IdlePicture, height);
     if (picture) picture->SetSortingOrder(6);
     engine::Ref<engine::SpriteRenderer> sprite(picture);
     engine::Ref<engine::GameObject> bodyRef(&body);
@@ -48,7 +49,9 @@ engine::Animator* TitleCharacter::Build(engine::World& world, engine::Container&
         animator.AddState(std::move(s));
     };
     state("Idle", IdlePicture, 2.0f, [](engine::TweenEngine& t, engine::Transform& b) {
-        t.Scale(b, engine::Vec3{1.03f, 0.97f, 1}, 1.0).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        t.Scale(b, engine::Vec3{1.03f, 0.97f, 1}, 1.0)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     });
     state("Happy_1", HappyPicture, 0.9f, [](engine::TweenEngine& t, engine::Transform& b) {
         t.LocalMoveY(b, 0.7f, 0.22).SetEase(engine::Ease::OutQuad).SetLoops(4, engine::LoopType::Yoyo);

@@ -18,8 +18,8 @@ struct TitleCharacter {
     static constexpr const char* WrongPicture = "Characters/Murrel/Wrong";
 
     // `height` is the character's longer side in world units.
-    static engine::Animator* Build(engine::World& world, engine::Container& container, engine::Transform& parent,
-                                   float height);
+    static engine::Animator* Build(engine::World& world, engine::Container& container,
+                                   engine::Transform& parent, float height);
 };
 
 } // namespace gameplay

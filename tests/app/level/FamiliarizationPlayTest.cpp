@@ -20,19 +20,22 @@ namespace {
 // shipped catalogue, so the test hears each name as it is tapped.
 fs::path VoicedRoot() {
     const fs::path root = FreshDir("voices");
-    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(fs::path(GAME_SOURCE_RESOURCES) / "Sounds" / "SoundsConfig.json"));
+    nlohmann::json catalogue = nlohmann::json::parse(
+        std::ifstream(fs::path(GAME_SOURCE_RESOURCES) / "Sounds" / "SoundsConfig.json"));
     auto config = gameplay::GameplayItemsConfig::FromJson(
         nlohmann::json::parse(std::ifstream(fs::path(GAME_SOURCE_RESOURCES) / "Gameplay" / "Config.json")));
     std::set<std::string> names;
     for (const auto& r : config->Records()) {
         if (r.LevelId != core::LevelId::Familiarization) continue;
-        for (const auto& n : r.StoredAdditionalItems()) names.insert(n);
+        for (const auto& n : r.StoredAdditionalItems())
+            names.insert(n);
         if (r.IsMainItemExist()) names.insert(r.MainItem);
     }
     // 40 ms of a quiet tone, 16-bit mono.
     std::string wav;
     auto put = [&](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < bytes; ++i)
+            wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
     };
     const uint32_t frames = 882;
     wav += "RIFF";
@@ -41,7 +44,8 @@ fs::path VoicedRoot() {
     put(16, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
     wav += "data";
     put(frames * 2, 4);
-    for (uint32_t i = 0; i < frames; ++i) put(static_cast<uint16_t>(static_cast<int16_t>(1500 * std::sin(i * 0.07))), 2);
+    for (uint32_t i = 0; i < frames; ++i)
+        put(static_cast<uint16_t>(static_cast<int16_t>(1500 * std::sin(i * 0.07))), 2);
     fs::create_directories(root / "Voices" / "Items");
     for (const auto& n : names) {
         std::ofstream(root / "Voices" / "Items" / (n + ".wav"), std::ios::binary) << wav;
@@ -55,7 +59,9 @@ fs::path VoicedRoot() {
     return root;
 }
 
-std::string ItemName(const std::string& objectName) { return objectName.substr(std::string("Item_").size()); }
+std::string ItemName(const std::string& objectName) {
+    return objectName.substr(std::string("Item_").size());
+}
 
 } // namespace
 
@@ -77,7 +83,8 @@ TEST_P(FamiliarizationPlay, EverySubcategoryPlaysThroughToTheNextLevel) {
             const auto& set = rig.Container().Resolve<gameplay::GameplayItemsConfig>().GetItemsConfig(
                 core::LevelId::Familiarization, category, sub);
             std::vector<std::string> order;
-            for (const auto& item : level->Items()) order.push_back(ItemName(item->Owner().Name()));
+            for (const auto& item : level->Items())
+                order.push_back(ItemName(item->Owner().Name()));
             const bool main = set.IsMainItemExist();
             const std::size_t laidOut = order.size() - (main ? 1 : 0);
             EXPECT_EQ(laidOut, sub == 1 && category == CategoryID::Colors ? 4u : 5u);
@@ -86,7 +93,10 @@ TEST_P(FamiliarizationPlay, EverySubcategoryPlaysThroughToTheNextLevel) {
             }
 
             auto& voice = rig.World().ActiveScene().GetContainer()->Resolve<gameplay::MurrelVoiceManager>();
-            auto* bar = rig.World().ActiveScene().FindObject("ProgressBar")->GetComponent<gameplay::BaseProgressBar>();
+            auto* bar = rig.World()
+                            .ActiveScene()
+                            .FindObject("ProgressBar")
+                            ->GetComponent<gameplay::BaseProgressBar>();
             std::vector<std::string> heard;
             for (std::size_t i = 0; i < order.size(); ++i) {
                 const std::string tapped = ItemName(rig.TapCurrentItem());
@@ -100,10 +110,12 @@ TEST_P(FamiliarizationPlay, EverySubcategoryPlaysThroughToTheNextLevel) {
                 }
                 rig.Frames(16);
                 const std::size_t done = i + 1 - (main ? 1 : 0);
-                EXPECT_NEAR(bar->CurrentProgress(), static_cast<float>(done) / static_cast<float>(laidOut), 1e-4);
+                EXPECT_NEAR(bar->CurrentProgress(), static_cast<float>(done) / static_cast<float>(laidOut),
+                            1e-4);
             }
             std::vector<std::string> expected;
-            for (const auto& n : order) expected.push_back("v_Items." + n);
+            for (const auto& n : order)
+                expected.push_back("v_Items." + n);
             EXPECT_EQ(heard, expected);
             std::vector<std::string> used(order.begin() + (main ? 1 : 0), order.end());
             EXPECT_EQ(rig.Cycle().UsedItems(), used);

@@ -33,8 +33,8 @@ void ExpectAllOnScreen(engine::World& world, engine::Camera& camera) {
         const engine::Rect b = r->Bounds();
         if (b.width <= 0) continue;
         EXPECT_TRUE(Inside(b, view)) << o.Name() << " under "
-                                     << (o.ParentObject() ? o.ParentObject()->Name() : std::string("-")) << " at "
-                                     << Describe(b) << " outside " << Describe(view);
+                                     << (o.ParentObject() ? o.ParentObject()->Name() : std::string("-"))
+                                     << " at " << Describe(b) << " outside " << Describe(view);
     }
 }
 
@@ -54,7 +54,8 @@ TEST(LevelLook, NothingIsCutOffAtAnyScreenShape) {
         rig.Frames(20);
         rig.Game().GetEngine().RequestScreenshot("level-start-" + size);
         // The colour flies into the bubble, three more are tapped.
-        for (int i = 0; i < 4; ++i) rig.TapCurrentItem();
+        for (int i = 0; i < 4; ++i)
+            rig.TapCurrentItem();
         rig.Frames(40);
         ExpectAllOnScreen(rig.World(), *rig.Camera());
         rig.Game().GetEngine().RequestScreenshot("level-middle-" + size);

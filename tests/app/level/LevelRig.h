@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 inline fs::path FreshDir(const std::string& name) {
     static std::atomic<int> counter{0};
-    fs::path dir = fs::temp_directory_path() /
-                   ("murrel-level-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::path dir = fs::temp_directory_path() / ("murrel-level-" + name + "-" + std::to_string(::getpid()) +
+                                                "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -69,7 +69,8 @@ public:
     std::string SceneName() { return World().ActiveScene().Name(); }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) _game->RunFrame();
+        for (int i = 0; i < n; ++i)
+            _game->RunFrame();
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -85,8 +86,8 @@ public:
         Cycle().SetSelectedSubcategory(subCategory);
         RunUntil([&] { return !Container().Resolve<core::LevelChanger>().IsLoadingStarted(); }, 600);
         Container().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::Familiarization, true);
-        return RunUntil([&] { return SceneName() == "Familiarization" && Tapping() && Tapping()->CurrentItem(); },
-                        600);
+        return RunUntil(
+            [&] { return SceneName() == "Familiarization" && Tapping() && Tapping()->CurrentItem(); }, 600);
     }
 
     gameplay::BaseGameplayController* Controller() {
@@ -95,7 +96,8 @@ public:
     }
     gameplay::ClickGameplayController* Tapping() {
         auto* controller = Controller();
-        return controller ? dynamic_cast<gameplay::ClickGameplayController*>(controller->Gameplay()) : nullptr;
+        return controller ? dynamic_cast<gameplay::ClickGameplayController*>(controller->Gameplay())
+                          : nullptr;
     }
     engine::Camera* Camera() { return _game->GetEngine().MainCamera(); }
 

@@ -14,10 +14,10 @@
 #include <set>
 
 namespace fs = std::filesystem;
+using core::LevelId;
 using gameplay::CategoryID;
 using gameplay::GameplayConfigValidator;
 using gameplay::GameplayItemsConfig;
-using core::LevelId;
 
 namespace {
 
@@ -28,7 +28,8 @@ nlohmann::json ShippedJson() {
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
-    for (const auto& l : lines) out += l + "\n";
+    for (const auto& l : lines)
+        out += l + "\n";
     return out;
 }
 
@@ -79,7 +80,9 @@ TEST(ItemSets, ShippedNamesAreUniqueAcrossTheGameAndShowAsPictures) {
     if (!fs::exists(items)) GTEST_SKIP() << "the item pictures are not built into " << items;
     auto resolve = engine::SpriteLibrary::FolderResolver({GAME_BUILD_ASSETS, GAME_SOURCE_RESOURCES});
     GameplayConfigValidator::Checks checks;
-    checks.hasPicture = [&](const std::string& name) { return resolve("Gameplay/Items/" + name).has_value(); };
+    checks.hasPicture = [&](const std::string& name) {
+        return resolve("Gameplay/Items/" + name).has_value();
+    };
     const auto problems = GameplayConfigValidator::Validate(*config, checks);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
@@ -90,7 +93,8 @@ TEST(ItemSets, ValidatorNamesEachFaultOfABrokenTable) {
         std::function<void(nlohmann::json&)> breakIt;
         std::string expected;
     };
-    auto recordOf = [](nlohmann::json& doc, const char* level, const char* category, int sub) -> nlohmann::json& {
+    auto recordOf = [](nlohmann::json& doc, const char* level, const char* category,
+                       int sub) -> nlohmann::json& {
         for (auto& r : doc["ItemsConfig"])
             if (r["LevelId"] == level && r["CategoryId"] == category && r["SubCategoryId"] == sub) return r;
         throw std::logic_error("no such record in the shipped table");
@@ -100,32 +104,44 @@ TEST(ItemSets, ValidatorNamesEachFaultOfABrokenTable) {
          [&](nlohmann::json& d) {
              auto& list = d["ItemsConfig"];
              for (std::size_t i = 0; i < list.size(); ++i)
-                 if (list[i]["LevelId"] == "Rinkle" && list[i]["CategoryId"] == "Shapes" && list[i]["SubCategoryId"] == 4)
+                 if (list[i]["LevelId"] == "Rinkle" && list[i]["CategoryId"] == "Shapes" &&
+                     list[i]["SubCategoryId"] == 4)
                      list.erase(i);
          },
          "Rinkle_Shapes_4: no item set"},
         {"fewer names than places",
-         [&](nlohmann::json& d) { recordOf(d, "Familiarization", "Plants", 5)["AdditionalItems"] = {"Oak", "Fir", "Birch"}; },
+         [&](nlohmann::json& d) {
+             recordOf(d, "Familiarization", "Plants", 5)["AdditionalItems"] = {"Oak", "Fir", "Birch"};
+         },
          "Familiarization_Plants_5: 3 names for 5 places"},
         {"a name without a template",
-         [&](nlohmann::json& d) { recordOf(d, "Familiarization", "Animals", 2)["ResourceLoadPath"] = "Gameplay/Nowhere/{0}"; },
+         [&](nlohmann::json& d) {
+             recordOf(d, "Familiarization", "Animals", 2)["ResourceLoadPath"] = "Gameplay/Nowhere/{0}";
+         },
          "Familiarization_Animals_2: no template for \"Duck\""},
         {"a resource path without its slot",
-         [&](nlohmann::json& d) { recordOf(d, "Practice", "Animals", 2)["ResourceLoadPath"] = "Gameplay/Practice/Items"; },
+         [&](nlohmann::json& d) {
+             recordOf(d, "Practice", "Animals", 2)["ResourceLoadPath"] = "Gameplay/Practice/Items";
+         },
          "Practice_Animals_2: the resource path"},
         {"an undescribed background",
-         [&](nlohmann::json& d) { recordOf(d, "Practice", "Shapes", 1)["Background"] = "Gameplay/Backgrounds/Moon"; },
+         [&](nlohmann::json& d) {
+             recordOf(d, "Practice", "Shapes", 1)["Background"] = "Gameplay/Backgrounds/Moon";
+         },
          "Practice_Shapes_1: the background"},
         {"a record twice",
          [&](nlohmann::json& d) { d["ItemsConfig"].push_back(recordOf(d, "Practice", "Transport", 3)); },
          "Practice_Transport_3: a second record"},
         {"a name listed twice",
-         [&](nlohmann::json& d) { recordOf(d, "Practice", "Numbers", 2)["AdditionalItems"].push_back("TwoBalls"); },
+         [&](nlohmann::json& d) {
+             recordOf(d, "Practice", "Numbers", 2)["AdditionalItems"].push_back("TwoBalls");
+         },
          "Practice_Numbers_2: a name is listed twice"},
         {"too few wrong names for the select-right level",
          [&](nlohmann::json& d) {
              for (int sub = 1; sub <= 5; ++sub)
-                 recordOf(d, "SelectRight", "Shapes", sub)["AdditionalItems"] = {"Egg", "Coin", "Gift", "Tent", "Door"};
+                 recordOf(d, "SelectRight", "Shapes", sub)["AdditionalItems"] = {"Egg", "Coin", "Gift",
+                                                                                 "Tent", "Door"};
          },
          "SelectRight_Shapes_1: only 0 distinct wrong names"},
     };
@@ -168,9 +184,9 @@ TEST(ItemSets, BadRecordsAreLeftOutWithALineNamingThemAndTheRestIsKept) {
     ASSERT_EQ(config->Records().size(), 2u) << Joined(errors);
     EXPECT_EQ(config->Records()[0]._name, "Familiarization_Animals_1");
     EXPECT_EQ(config->Records()[1]._name, "Practice_Plants_4"); // names read in any letter case
-    for (const char* where : {"Backgrounds.B", "Backgrounds.C", "LevelWaypointsPresets.Nowhere", "ItemsConfig[1]",
-                              "ItemsConfig[2]", "ItemsConfig[3]", "ItemsConfig[4]", "ItemsConfig[5]", "ItemsConfig[6]",
-                              "ItemsConfig[7]"})
+    for (const char* where : {"Backgrounds.B", "Backgrounds.C", "LevelWaypointsPresets.Nowhere",
+                              "ItemsConfig[1]", "ItemsConfig[2]", "ItemsConfig[3]", "ItemsConfig[4]",
+                              "ItemsConfig[5]", "ItemsConfig[6]", "ItemsConfig[7]"})
         EXPECT_TRUE(Contains(errors, where)) << where << "\n" << Joined(errors);
     EXPECT_EQ(config->LevelWaypointsPresets(LevelId::Familiarization).size(), 1u);
     EXPECT_TRUE(GameplayItemsConfig::Parse(nlohmann::json::array(), &errors)->Records().empty());

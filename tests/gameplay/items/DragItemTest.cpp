@@ -48,7 +48,8 @@ struct Board : ::testing::Test {
         item = &o.AddComponent<gameplay::BaseDragItem>();
         item->Inject(container);
         item->ID = 1;
-        item->Initialize(*own, [this] { ++placed; }, [this] { ++completed; });
+        item->Initialize(
+            *own, [this] { ++placed; }, [this] { ++completed; });
         Frame();
     }
     gameplay::BaseDragTarget& Target(const char* name, Vec3 at, int id) {
@@ -69,7 +70,8 @@ struct Board : ::testing::Test {
         world.EndFrame();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        for (int i = 0; i < n; ++i)
+            Frame();
     }
     void Finger(Uint32 type, Vec2 worldPoint) {
         const Vec2 s = camera->WorldToScreenPoint({worldPoint, 0});

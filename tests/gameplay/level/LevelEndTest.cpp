@@ -47,22 +47,33 @@ TEST(LevelEnd, EndOfChainRoads) {
         {"fifth chain: no icon yet", 4, false, false, false, false, false, true, Network::Silent,
          with({"load:Familiarization"})},
         {"sixth chain: the icon, then the popup", 5, false, false, false, false, false, true, Network::Silent,
-         [&] { Log l{"icon"}; for (auto& s : with({"load:Familiarization"})) l.push_back(s); return l; }()},
+         [&] {
+             Log l{"icon"};
+             for (auto& s : with({"load:Familiarization"}))
+                 l.push_back(s);
+             return l;
+         }()},
         {"sixth chain, no icon ready", 5, false, false, false, false, false, false, Network::Silent,
-         [&] { Log l{"icon"}; for (auto& s : with({"load:Familiarization"})) l.push_back(s); return l; }()},
+         [&] {
+             Log l{"icon"};
+             for (auto& s : with({"load:Familiarization"}))
+                 l.push_back(s);
+             return l;
+         }()},
         {"reminders request due", 1, false, true, true, false, true, false, Network::Silent,
          with({"popup:Push", "load:Familiarization"})},
         {"rating due: no interstitial after it", 2, false, false, true, false, true, false, Network::Silent,
          with({"popup:Rate", "load:Familiarization"})},
-        {"interstitial between chains", 1, false, false, false, false, true, false, Network::CloseWithoutReward,
-         with({"show:Interstitial:", "load:Familiarization"})},
+        {"interstitial between chains", 1, false, false, false, false, true, false,
+         Network::CloseWithoutReward, with({"show:Interstitial:", "load:Familiarization"})},
         {"interstitial fails to show", 1, false, false, false, false, true, false, Network::FailShow,
          with({"show:Interstitial:", "load:Familiarization"})},
-        {"interstitial never closes: the level waits", 1, false, false, false, false, true, false, Network::Silent,
-         with({"show:Interstitial:"})},
+        {"interstitial never closes: the level waits", 1, false, false, false, false, true, false,
+         Network::Silent, with({"show:Interstitial:"})},
         {"rewarded, reward earned", 1, true, false, false, true, true, false, Network::CloseWithReward,
          with({"show:Rewarded:" + Tag2, "load:Familiarization"})},
-        {"rewarded closed without reward", 1, true, false, false, true, false, false, Network::CloseWithoutReward,
+        {"rewarded closed without reward", 1, true, false, false, true, false, false,
+         Network::CloseWithoutReward,
          with({"show:Rewarded:" + Tag2, "menu:choose category", "load:MainMenu"})},
         {"rewarded fails to show", 1, true, false, false, true, false, false, Network::FailShow,
          with({"show:Rewarded:" + Tag2, "internet:watchAds", "menu:choose category", "load:MainMenu"})},

@@ -42,7 +42,9 @@ struct Fakes {
 
     struct Changer : core::LevelChanger {
         Changer(engine::World& w, Log& l) : LevelChanger(w, nullptr), log(l) {}
-        void StartLoadLevel(core::LevelId level, bool) override { log.push_back("load:" + std::string(core::LevelName(level))); }
+        void StartLoadLevel(core::LevelId level, bool) override {
+            log.push_back("load:" + std::string(core::LevelName(level)));
+        }
         Log& log;
     };
     struct Popups : core::PopupManager {
@@ -61,7 +63,8 @@ struct Fakes {
         explicit Ads(Log& l) : log(l) {}
         bool IsInitialized() const override { return true; }
         bool IsAvailable(core::AdType t) const override {
-            return (t == core::AdType::Rewarded && rewarded) || (t == core::AdType::Interstitial && interstitial);
+            return (t == core::AdType::Rewarded && rewarded) ||
+                   (t == core::AdType::Interstitial && interstitial);
         }
         void Show(core::AdType t, const std::string& tag) override {
             log.push_back("show:" + std::string(core::AdTypeName(t)) + ":" + tag);
@@ -78,7 +81,8 @@ struct Fakes {
     struct Internet : core::IInternetConnection {
         explicit Internet(Log& l) : log(l) {}
         bool IsInternetExists() const override { return true; }
-        void CheckConnection(std::function<void()> ok, std::function<void()>, core::LostInternetMessage) override {
+        void CheckConnection(std::function<void()> ok, std::function<void()>,
+                             core::LostInternetMessage) override {
             if (ok) ok();
         }
         void ShowLostInternetMessage(core::LostInternetMessage m, std::function<void()> onClose) override {
@@ -142,18 +146,19 @@ public:
 class ControllerRig {
 public:
     explicit ControllerRig(core::LevelId level = core::LevelId::HiddenObject)
-        : prefs(_dbPath), tweens(world.GetTime()), changer(world, fakes.log), popups(fakes.log), ads(fakes.log),
-          internet(fakes.log), menu(fakes.log), icon(fakes.log), cutScene(fakes.log) {
+        : prefs(_dbPath), tweens(world.GetTime()), changer(world, fakes.log), popups(fakes.log),
+          ads(fakes.log), internet(fakes.log), menu(fakes.log), icon(fakes.log), cutScene(fakes.log) {
         for (core::LevelId id : core::AllLevelIds)
             world.RegisterScene(std::string(core::LevelName(id)), [](engine::Scene&, engine::Container&) {});
-        world.RegisterTemplate("Test/Gameplay", [](engine::World& w, engine::Transform* parent,
-                                                   engine::Container& c) -> engine::GameObject& {
-            engine::GameObject& o = w.CreateObject("Gameplay", parent);
-            auto& g = o.AddComponent<StubGameplay>();
-            g.Inject(c);
-            g.SetCategory(gameplay::CategoryID::Animals);
-            return o;
-        });
+        world.RegisterTemplate(
+            "Test/Gameplay",
+            [](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
+                engine::GameObject& o = w.CreateObject("Gameplay", parent);
+                auto& g = o.AddComponent<StubGameplay>();
+                g.Inject(c);
+                g.SetCategory(gameplay::CategoryID::Animals);
+                return o;
+            });
         world.LoadScene(core::LevelName(level));
         Frames(1);
         container.Bind<engine::World>().FromInstance(world);
@@ -168,9 +173,11 @@ public:
         container.Bind<gameplay::IPushRequestChecker>().FromInstance(push);
         container.Bind<gameplay::IFeedbackRequestChecker>().FromInstance(rate);
         container.Bind<gameplay::GameplayItemsConfig>().FromInstance(items);
-        container.Bind<gameplay::CurrentCycle>().FromFactory([this](engine::Container&) {
-            return std::make_unique<gameplay::CurrentCycle>(changer, prefs);
-        }).AsSingle();
+        container.Bind<gameplay::CurrentCycle>()
+            .FromFactory([this](engine::Container&) {
+                return std::make_unique<gameplay::CurrentCycle>(changer, prefs);
+            })
+            .AsSingle();
         cycle().SetSelectedCategory(gameplay::CategoryID::Animals);
     }
     ~ControllerRig() { world.Shutdown(); }
@@ -179,8 +186,8 @@ public:
 
     // The controller with the stub gameplay, started (its first frame has run).
     // The template is for the selected category unless another is named.
-    gameplay::BaseGameplayController& Start(bool withCutScene = false,
-                                            gameplay::CategoryID templateCategory = gameplay::CategoryID::None) {
+    gameplay::BaseGameplayController&
+    Start(bool withCutScene = false, gameplay::CategoryID templateCategory = gameplay::CategoryID::None) {
         engine::GameObject& o = world.CreateObject("GameplayController");
         auto& c = o.AddComponent<gameplay::BaseGameplayController>();
         c.Inject(container);
@@ -221,8 +228,9 @@ private:
         }
     };
     std::filesystem::path MakeFolder() {
-        _folder.path = std::filesystem::temp_directory_path() /
-                       ("murrel-controller-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++));
+        _folder.path =
+            std::filesystem::temp_directory_path() /
+            ("murrel-controller-" + std::to_string(::getpid()) + "-" + std::to_string(Counter()++));
         std::filesystem::create_directories(_folder.path);
         return _folder.path / "prefs.sqlite";
     }

@@ -89,7 +89,8 @@ TEST_F(Stage, TheCelebrationCallsBackOnceAfterSevenSecondsAndParticlesKeepRising
     // Popping every particle in sight does not hurry the end.
     for (int i = 0; i < 4; ++i) {
         Frames(60);
-        for (auto* p : world.FindComponents<gameplay::WinParticle>()) p->UiItem()->SimulateClick();
+        for (auto* p : world.FindComponents<gameplay::WinParticle>())
+            p->UiItem()->SimulateClick();
     }
     Frames(7 * 60 - 19 - 240 - 2);
     EXPECT_EQ(calls, 0);
@@ -106,7 +107,8 @@ TEST_F(Stage, TheCelebrationCallsBackOnceAfterSevenSecondsAndParticlesKeepRising
 TEST_F(Stage, APoppedParticleStopsFadesAndNeverReturnsToItsPool) {
     gameplay::GameplayItemsConfig none;
     gameplay::LevelTemplates::Register(world, none);
-    engine::Ref<engine::GameObject> made = world.Instantiate("Gameplay/WinParticles/BalloonBlue", nullptr, container);
+    engine::Ref<engine::GameObject> made =
+        world.Instantiate("Gameplay/WinParticles/BalloonBlue", nullptr, container);
     ASSERT_TRUE(made);
     auto* particle = made->GetComponent<gameplay::WinParticle>();
     ASSERT_TRUE(particle);
