@@ -19,6 +19,7 @@
 #include "gameplay/items/BaseClickItem.h"
 #include "gameplay/level/BaseGameplayController.h"
 #include "gameplay/level/ClickGameplayController.h"
+#include "gameplay/progress/WinParticlesScreen.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -71,14 +72,19 @@ struct Level {
             game->RunFrame();
         return Tapping() != nullptr;
     }
-    // Taps every item at once (no waiting for phrases) until the level is won and celebrating.
+    // Taps each item as soon as it takes taps (no waiting for phrases) until the celebration runs.
     void Win() {
-        for (int guard = 0; guard < 2000 && Tapping() && Tapping()->CurrentItem(); ++guard) {
-            if (auto* item = Tapping()->CurrentItem(); item && item->IsAvailable()) item->SimulateClick();
+        auto* win = World()
+                        .ActiveScene()
+                        .FindObject("WinParticlesScreen")
+                        ->GetComponent<gameplay::WinParticlesScreen>();
+        for (int guard = 0; guard < 3000 && !win->IsLaunched(); ++guard) {
+            if (auto* item = Tapping() ? Tapping()->CurrentItem() : nullptr; item && item->IsAvailable())
+                item->SimulateClick();
             game->RunFrame();
         }
-        for (int f = 0; f < 150; ++f)
-            game->RunFrame(); // past the 1.2 s pause, particles rising
+        for (int f = 0; f < 120; ++f)
+            game->RunFrame(); // particles rising
     }
 };
 
@@ -97,8 +103,20 @@ void LogicFrame(benchmark::State& state) {
     for (auto _ : state)
         engine::RunFrame(e.GetWorld(), 1.0 / 60, parts);
     state.SetLabel(state.range(0) == 1 ? "celebrating" : "waiting for a tap");
+    // What the frames ran over, so a figure from an empty scene would show as one.
+    state.counters["components"] = static_cast<double>(e.GetWorld().LiveComponentCount());
+    state.counters["tweens"] = static_cast<double>(e.Tweens().TotalActive());
+    if (auto* win = e.GetWorld().ActiveScene().FindObject("WinParticlesScreen"))
+        state.counters["particles"] = win->GetComponent<gameplay::WinParticlesScreen>()->Spawned();
 }
-BENCHMARK(LogicFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ArgNames({"celebrating"});
+// The celebration lasts 7 s of game time: 240 frames measured after the first 2 s stay inside it.
+BENCHMARK(LogicFrame)->Arg(0)->Unit(benchmark::kMicrosecond)->ArgNames({"celebrating"});
+BENCHMARK(LogicFrame)
+    ->Arg(1)
+    ->Iterations(240)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgNames({"celebrating"});
 
 // The level's drawing on the headless renderer, then the same quads with plain SDL: the same pictures for
 // the item, character and background sprites, a drawn shape of the same size for each drawn part, in the

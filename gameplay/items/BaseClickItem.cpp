@@ -1,6 +1,7 @@
 #include "gameplay/items/BaseClickItem.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -66,22 +67,15 @@ void BaseClickItem::Fade(const std::vector<engine::Renderer*>& sprites, float al
             sprite->SetEnabled(!switchOffAtEnd);
             continue;
         }
-        engine::Ref<engine::Renderer> target(sprite);
         _tweens->KillAll(*sprite);
-        _tweens
-            ->To(
-                *sprite, [target] { return target ? target->Alpha() : 0.0f; },
-                [target](float a) {
-                    if (target) target->SetAlpha(a);
-                },
-                alpha, time)
-            .SetEase(engine::Ease::Linear)
-            .OnStart([target, switchOffAtEnd] {
-                if (target && !switchOffAtEnd) target->SetEnabled(true);
-            })
-            .OnComplete([target, switchOffAtEnd] {
-                if (target && switchOffAtEnd) target->SetEnabled(false);
-            });
+        // Switched on as the fade starts, off once it has ended.
+        if (!switchOffAtEnd) sprite->SetEnabled(true);
+        engine::Ref<engine::Renderer> target(sprite);
+        core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *sprite, alpha, static_cast<float>(time),
+                                                         [target, switchOffAtEnd] {
+                                                             if (target && switchOffAtEnd)
+                                                                 target->SetEnabled(false);
+                                                         });
     }
 }
 
@@ -107,35 +101,36 @@ bool BaseClickItem::Sounding(const std::string& key) const {
     return _sound && _sound->IsPlayed(key);
 }
 
+bool BaseClickItem::CanSay(const std::string& key) const {
+    return _voice && !key.empty() && _voice->IsClipExists(key) && !Sounding(key);
+}
+
+void BaseClickItem::Say(const std::string& key, void (BaseClickItem::*then)()) {
+    engine::Ref<BaseClickItem> self(this);
+    _voice->PlayVoice(
+        key, "",
+        [self, then] {
+            if (auto* item = self.Get()) (item->*then)();
+        },
+        MurrelVoiceManager::GameplayPriority);
+}
+
 void BaseClickItem::PlayPhrases() {
-    if (!_voice || _voiceKey.empty() || !_voice->IsClipExists(_voiceKey) || Sounding(_voiceKey)) {
+    if (!CanSay(_voiceKey)) {
         PlayAdditionalPhrase();
         return;
     }
     _voice->ResetQueue();
     _voice->ForceStopVoice();
-    engine::Ref<BaseClickItem> self(this);
-    _voice->PlayVoice(
-        _voiceKey, "",
-        [self] {
-            if (self) self->PlayAdditionalPhrase();
-        },
-        MurrelVoiceManager::GameplayPriority);
+    Say(_voiceKey, &BaseClickItem::PlayAdditionalPhrase);
 }
 
 void BaseClickItem::PlayAdditionalPhrase() {
-    if (!_voice || _additionalVoiceKey.empty() || !_voice->IsClipExists(_additionalVoiceKey) ||
-        Sounding(_additionalVoiceKey)) {
+    if (!CanSay(_additionalVoiceKey)) {
         Invoke(FadeTime, [this] { ItemComplete(); });
         return;
     }
-    engine::Ref<BaseClickItem> self(this);
-    _voice->PlayVoice(
-        _additionalVoiceKey, "",
-        [self] {
-            if (self) self->ItemComplete();
-        },
-        MurrelVoiceManager::GameplayPriority);
+    Say(_additionalVoiceKey, &BaseClickItem::ItemComplete);
 }
 
 void BaseClickItem::ItemComplete() {

@@ -71,6 +71,8 @@ protected:
 private:
     void Collect();
     bool Sounding(const std::string& key) const;
+    bool CanSay(const std::string& key) const;
+    void Say(const std::string& key, void (BaseClickItem::*then)());
 
     std::string _voiceKey;
     std::string _additionalVoiceKey;

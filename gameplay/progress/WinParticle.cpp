@@ -1,6 +1,7 @@
 #include "gameplay/progress/WinParticle.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -37,13 +38,8 @@ void WinParticle::Presed() {
         _tweens->Scale(GetTransform(), PopScale, PopTime).SetEase(engine::Ease::OutCubic);
         for (auto& ref : _sprites)
             if (auto* sprite = ref.Get())
-                _tweens
-                    ->To(
-                        *sprite, [ref] { return ref ? ref->Alpha() : 0.0f; },
-                        [ref](float a) {
-                            if (auto* s = ref.Get()) s->SetAlpha(a);
-                        },
-                        0.0f, FadeTime)
+                core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *sprite, 0,
+                                                                 static_cast<float>(FadeTime))
                     .SetEase(engine::Ease::OutCubic);
     }
     if (auto* blow = _blowParticles.Get()) blow->Play();

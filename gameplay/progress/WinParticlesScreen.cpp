@@ -1,5 +1,6 @@
 #include "gameplay/progress/WinParticlesScreen.h"
 
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "core/utils/GenericPool.h"
 #include "core/utils/Random.h"
 #include "engine/Container.h"
@@ -48,16 +49,9 @@ void WinParticlesScreen::FadeBackdrop(float alpha) {
         backdrop->SetAlpha(alpha);
         return;
     }
-    engine::Ref<engine::Renderer> ref(backdrop);
     _tweens->KillAll(*backdrop);
-    _tweens
-        ->To(
-            *backdrop, [ref] { return ref ? ref->Alpha() : 0.0f; },
-            [ref](float a) {
-                if (auto* r = ref.Get()) r->SetAlpha(a);
-            },
-            alpha, BackdropTime)
-        .SetEase(engine::Ease::Linear);
+    core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *backdrop, alpha,
+                                                     static_cast<float>(BackdropTime));
 }
 
 void WinParticlesScreen::Launch(std::function<void()> onComplete) {
