@@ -34,15 +34,19 @@ struct Field {
             engine::GameObject& o = world.CreateObject("item");
             o.GetTransform().SetPosition({x(random), y(random), z(random)});
             if (i == 0) first = o.GetTransform().Position().XY();
-            if (i % 2) o.AddComponent<engine::BoxCollider>(engine::Vec3{0.6f, 0.6f, 0.2f});
-            else o.AddComponent<engine::CircleCollider>().SetRadius(0.3f);
+            if (i % 2)
+                o.AddComponent<engine::BoxCollider>(engine::Vec3{0.6f, 0.6f, 0.2f});
+            else
+                o.AddComponent<engine::CircleCollider>().SetRadius(0.3f);
         }
         for (int i = 0; i < Others; ++i) {
             engine::GameObject& o = world.CreateObject("other");
             o.GetTransform().SetPosition({x(random), y(random), z(random)});
             if (i == 0) first = o.GetTransform().Position().XY();
-            if (i % 2) o.AddComponent<engine::SpriteRenderer>();
-            else o.AddComponent<Idle>();
+            if (i % 2)
+                o.AddComponent<engine::SpriteRenderer>();
+            else
+                o.AddComponent<Idle>();
         }
         world.Step(1.0 / 60);
     }
@@ -65,7 +69,8 @@ void BM_CameraRaycast(benchmark::State& state) {
     Field field;
     engine::Physics physics(field.world);
     for (auto _ : state) {
-        auto found = physics.Raycast(*field.camera, field.camera->WorldToScreenPoint({field.first.x, field.first.y, 0}));
+        auto found = physics.Raycast(*field.camera,
+                                     field.camera->WorldToScreenPoint({field.first.x, field.first.y, 0}));
         benchmark::DoNotOptimize(found.data());
     }
 }

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     const long long frames = argc > 1 ? std::atoll(argv[1]) : 20000;
     engine::SetLogSink([](engine::LogLevel level, std::string_view tag, std::string_view message) {
         if (level != engine::LogLevel::Info || tag == "Engine")
-            std::fprintf(stderr, "%.*s: %.*s\n", int(tag.size()), tag.data(), int(message.size()), message.data());
+            std::fprintf(stderr, "%.*s: %.*s\n", int(tag.size()), tag.data(), int(message.size()),
+                         message.data());
     });
     const auto dataDir = std::filesystem::temp_directory_path() / "murrel-bench-memory";
     std::filesystem::remove_all(dataDir);

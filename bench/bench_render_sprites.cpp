@@ -57,12 +57,15 @@ struct Scene {
             renderer = SDL_CreateSoftwareRenderer(surface);
         } else {
             window = SDL_CreateWindow("bench", 0, 0, ScreenW, ScreenH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            if (window)
+                renderer =
+                    SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
             if (!renderer) return;
         }
         world = std::make_unique<engine::World>();
         world->SetScreenSize(ScreenW, ScreenH);
-        system = std::make_unique<engine::RenderSystem>(renderer, engine::SpriteLibrary::FolderResolver({dir.string()}));
+        system = std::make_unique<engine::RenderSystem>(
+            renderer, engine::SpriteLibrary::FolderResolver({dir.string()}));
 
         engine::GameObject& cam = world->CreateObject("camera");
         cam.GetTransform().SetPosition({0, 0, -10});
@@ -79,14 +82,19 @@ struct Scene {
             o.GetTransform().SetLocalRotation(p.angle);
             auto& r = o.AddComponent<engine::SpriteRenderer>();
             r.SetSprite(p.second ? b : a);
-            // Sprites blend by their pictures' alpha; a faded one also goes through SDL's slower alpha-mod blit.
+            // Sprites blend by their pictures' alpha; a faded one also goes through SDL's slower alpha-mod
+            // blit.
             if (layout == Layout::Faded) r.SetColor({1, 1, 1, 0.9f});
         }
-        std::stable_sort(placed.begin(), placed.end(), [](const Placed& p, const Placed& q) { return p.z > q.z; });
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed& p, const Placed& q) { return p.z > q.z; });
         plainA = IMG_LoadTexture(renderer, (dir / "a.png").string().c_str());
         plainB = IMG_LoadTexture(renderer, (dir / "b.png").string().c_str());
         for (SDL_Texture* t : {plainA, plainB}) {
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            // Sampled as the engine samples its sprites there: smooth on OpenGL; on the software renderer
+            // upright copies are 1:1 either way and turned ones nearest.
+            if (backend == Backend::Accelerated) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
             if (layout == Layout::Faded) SDL_SetTextureAlphaMod(t, 230);
         }
     }
@@ -121,10 +129,11 @@ struct Scene {
         SDL_SetRenderDrawColor(renderer, 49, 77, 120, 255);
         SDL_RenderClear(renderer);
         for (const Placed& p : placed) {
-            const SDL_FRect dst{ScreenW / 2.0f + p.x * 100 - Size / 2.0f, ScreenH / 2.0f - p.y * 100 - Size / 2.0f,
-                                Size, Size};
+            const SDL_FRect dst{ScreenW / 2.0f + p.x * 100 - Size / 2.0f,
+                                ScreenH / 2.0f - p.y * 100 - Size / 2.0f, Size, Size};
             // World rotation is counter-clockwise, SDL's clockwise.
-            SDL_RenderCopyExF(renderer, p.second ? plainB : plainA, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(renderer, p.second ? plainB : plainA, nullptr, &dst, -p.angle, nullptr,
+                              SDL_FLIP_NONE);
         }
         ReadOnePixel();
         SDL_RenderPresent(renderer);
@@ -157,22 +166,26 @@ void BM_RenderSprites(benchmark::State& state) {
     }
     scene.EngineFrame(); // uploads textures outside the timing
     scene.PlainFrame();
+    // Engine and plain frames alternate, so a machine whose load changes during the run weighs on both alike.
     using Clock = std::chrono::steady_clock;
-    double engineSeconds = 0;
+    double engineSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.EngineFrame();
-        engineSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const auto middle = Clock::now();
+        scene.PlainFrame();
+        const double engine = std::chrono::duration<double>(middle - start).count();
+        engineSeconds += engine;
+        plainSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+        state.SetIterationTime(engine);
     }
-    // As many plain frames as engine frames, timed the same way.
     const auto frames = static_cast<int>(state.iterations());
-    const auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) scene.PlainFrame();
-    const double plainSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["engine_ms"] = engineSeconds * 1000 / std::max(1, frames);
     state.counters["plain_ms"] = plainSeconds * 1000 / std::max(1, frames);
     state.counters["ratio"] = plainSeconds > 0 ? engineSeconds / plainSeconds : 0;
     state.counters["geometryCalls"] = scene.system->LastFrameStats().geometryCalls;
-    static const char* const Layouts[] = {"axis-aligned", "rotated", "two textures interleaved", "faded to 0.9"};
+    static const char* const Layouts[] = {"axis-aligned", "rotated", "two textures interleaved",
+                                          "faded to 0.9"};
     state.SetLabel(std::string(backend == Backend::Software ? "software, " : "accelerated, ") +
                    Layouts[state.range(1)]);
 }
@@ -180,12 +193,16 @@ void BM_RenderSprites(benchmark::State& state) {
 void Arguments(benchmark::internal::Benchmark* b) {
     for (int backend : {0, 1})
         for (int layout : {0, 1, 2, 3})
-            for (int count : {200, 1000, 2000}) b->Args({backend, layout, count});
+            for (int count : {200, 1000, 2000})
+                b->Args({backend, layout, count});
 }
 
 } // namespace
 
-BENCHMARK(BM_RenderSprites)->Apply(Arguments)->Unit(benchmark::kMillisecond)->ArgNames({"gl", "layout", "sprites"});
+BENCHMARK(BM_RenderSprites)
+    ->Apply(Arguments)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"gl", "layout", "sprites"});
 
 int main(int argc, char** argv) {
     // The accelerated cases need a GL-capable video driver without a display; the software ones none.

@@ -22,14 +22,16 @@ engine::Transform& Chain(engine::World& world, int depth) {
 void BM_Position(benchmark::State& state) {
     engine::World world;
     engine::Transform& leaf = Chain(world, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(leaf.Position());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leaf.Position());
 }
 BENCHMARK(BM_Position)->Arg(1)->Arg(4)->Arg(16);
 
 void BM_WorldMatrix(benchmark::State& state) {
     engine::World world;
     engine::Transform& leaf = Chain(world, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(leaf.WorldMatrix());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(leaf.WorldMatrix());
 }
 BENCHMARK(BM_WorldMatrix)->Arg(1)->Arg(16);
 
@@ -38,7 +40,8 @@ void BM_PositionAfterRootMoves(benchmark::State& state) {
     engine::World world;
     engine::Transform& leaf = Chain(world, static_cast<int>(state.range(0)));
     engine::Transform* root = &leaf;
-    while (root->Parent()) root = root->Parent();
+    while (root->Parent())
+        root = root->Parent();
     float x = 0;
     for (auto _ : state) {
         root->SetLocalPosition({x += 0.001f, 0, 0});

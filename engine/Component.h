@@ -35,14 +35,12 @@ public:
     void Destroy();
 
     // How a copy of its object copies this component (World::Instantiate of an object): a new, unattached
-    // component set up like this one, or null for a type that cannot be copied, which stops the copy.
-    // Types whose settings are plain values return std::make_unique<T>(*this) (see the copy constructor).
+    // component of the same type with this one's settings (the enabled flag is the world's to copy), or null
+    // for a type that cannot be copied, which stops the copy. A type that derives from a copyable one and
+    // does not override this cannot be copied either: the copy would be of its base.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
 protected:
-    // Copies the settings only (enabled); the copy belongs to no object and has not woken.
-    Component(const Component& other) : Trackable(), _enabled(other._enabled) {}
-
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

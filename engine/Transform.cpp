@@ -36,39 +36,57 @@ Affine2D Transform::LocalMatrix() const {
             _localPosition.y};
 }
 
-Affine2D Transform::WorldMatrix() const {
-    return _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+void Transform::Invalidate() {
+    if (_stale) return;
+    _stale = true;
+    for (auto& child : _owner._children) child->GetTransform().Invalidate();
 }
+
+const Transform::WorldPose& Transform::Pose() const {
+    if (!_stale) return _pose;
+    if (_parent) {
+        const WorldPose& p = _parent->Pose();
+        _pose.matrix = p.matrix * LocalMatrix();
+        _pose.z = p.z + _localPosition.z * p.lossyScale.z;
+        _pose.rotation = p.rotation + _localRotation;
+        _pose.lossyScale = {p.lossyScale.x * _localScale.x, p.lossyScale.y * _localScale.y,
+                            p.lossyScale.z * _localScale.z};
+    } else {
+        _pose = {LocalMatrix(), _localPosition.z, _localRotation, _localScale};
+    }
+    _stale = false;
+    return _pose;
+}
+
+Affine2D Transform::WorldMatrix() const { return Pose().matrix; }
 
 Vec3 Transform::Position() const {
     if (!_parent) return _localPosition;
-    return _parent->TransformPoint(_localPosition);
+    const WorldPose& p = Pose();
+    return {p.matrix.tx, p.matrix.ty, p.z};
 }
 
-void Transform::SetPosition(Vec3 world) { _localPosition = _parent ? _parent->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vec3 world) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world); }
 
-float Transform::Rotation() const { return _parent ? _parent->Rotation() + _localRotation : _localRotation; }
+float Transform::Rotation() const { return _parent ? Pose().rotation : _localRotation; }
 
 void Transform::SetRotation(float worldDegrees) {
-    _localRotation = _parent ? worldDegrees - _parent->Rotation() : worldDegrees;
+    SetLocalRotation(_parent ? worldDegrees - _parent->Rotation() : worldDegrees);
 }
 
-Vec3 Transform::LossyScale() const {
-    if (!_parent) return _localScale;
-    Vec3 p = _parent->LossyScale();
-    return {p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
-}
+Vec3 Transform::LossyScale() const { return _parent ? Pose().lossyScale : _localScale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec2 xy = WorldMatrix().Apply(local.XY());
-    const float z = _parent ? Position().z : _localPosition.z;
-    return {xy.x, xy.y, z + local.z * LossyScale().z};
+    const WorldPose& p = Pose();
+    const Vec2 xy = p.matrix.Apply(local.XY());
+    return {xy.x, xy.y, p.z + local.z * p.lossyScale.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec2 xy = WorldMatrix().Inverse().Apply(world.XY());
-    const float sz = LossyScale().z;
-    const float z = sz != 0 ? (world.z - Position().z) / sz : 0;
+    const WorldPose& p = Pose();
+    const Vec2 xy = p.matrix.Inverse().Apply(world.XY());
+    const float sz = p.lossyScale.z;
+    const float z = sz != 0 ? (world.z - p.z) / sz : 0;
     return {xy.x, xy.y, z};
 }
 
@@ -137,6 +155,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     from.erase(it);
 
     _parent = parent;
+    Invalidate();
     if (parent) {
         parent->_owner._children.push_back(std::move(owned));
         self._scene = parent->_owner._scene;
@@ -149,7 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         const Vec3 ps = parent ? parent->LossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-        _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     self.UpdateActiveInHierarchy(parent ? parent->_owner.ActiveInHierarchy() : true);
 }

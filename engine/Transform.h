@@ -39,11 +39,20 @@ public:
     Transform* Find(std::string_view path) const;
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Invalidate();
+    }
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        Invalidate();
+    }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Invalidate();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -59,11 +68,24 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // The world pose, kept until this transform or one above it changes. Invariant: a transform whose cache
+    // is stale has only stale ones below it, so marking stops at the first one already marked.
+    struct WorldPose {
+        Affine2D matrix;
+        float z = 0;
+        float rotation = 0;
+        Vec3 lossyScale{1, 1, 1};
+    };
+    const WorldPose& Pose() const;
+    void Invalidate();
+
     GameObject& _owner;
     Transform* _parent = nullptr;
     Vec3 _localPosition{};
     float _localRotation = 0;
     Vec3 _localScale{1, 1, 1};
+    mutable WorldPose _pose;
+    mutable bool _stale = true;
 };
 
 } // namespace engine

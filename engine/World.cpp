@@ -98,12 +98,15 @@ bool World::PlanCopy(const GameObject& original, CopyPlan& plan) {
     plan.original = &original;
     for (auto& c : original.Components()) {
         if (c->IsDestroyPending()) continue;
-        auto copy = c->Clone();
-        if (!copy) {
+        const Component& from = *c;
+        std::unique_ptr<Component> copy = from.Clone();
+        const Component* made = copy.get();
+        if (!made || typeid(*made) != typeid(from)) {
             LogWarning("Objects", "'" + original.Name() + "' cannot be copied: its component " +
-                                      ShortTypeName(typeid(*c)) + " does not copy");
+                                      ShortTypeName(typeid(from)) + " does not copy");
             return false;
         }
+        copy->_enabled = from._enabled;
         plan.components.push_back(std::move(copy));
     }
     const Transform& t = original.GetTransform();
@@ -160,6 +163,38 @@ void World::SetTimeScale(double scale) { _time.timeScale = std::max(0.0, scale);
 void World::Register(Component& component) {
     component._registryIndex = _components.size();
     _components.push_back(&component);
+    for (auto& list : _typedLists)
+        if (void* typed = list->match(&component)) list->entries.push_back({component._registryIndex, typed});
+}
+
+const World::TypedList& World::ListOf(std::type_index type, void* (*match)(Component*)) const {
+    for (const auto& list : _typedLists)
+        if (list->type == type) return *list;
+    auto list = std::make_unique<TypedList>(TypedList{type, match, {}});
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i])
+            if (void* typed = match(c)) list->entries.push_back({i, typed});
+    _typedLists.push_back(std::move(list));
+    return *_typedLists.back();
+}
+
+void World::CompactComponents() {
+    // Gone components leave nulls; closing the gaps moves every index, in the typed lists too.
+    constexpr std::size_t Gone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> moved(_components.size(), Gone);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c) continue;
+        moved[i] = kept;
+        c->_registryIndex = kept;
+        _components[kept++] = c;
+    }
+    _components.resize(kept);
+    for (auto& list : _typedLists) {
+        std::erase_if(list->entries, [&](const TypedEntry& e) { return moved[e.index] == Gone; });
+        for (TypedEntry& e : list->entries) e.index = moved[e.index];
+    }
 }
 
 void World::Unregister(Component& component) {
@@ -226,8 +261,7 @@ void World::EndFrame() {
     _scheduler.EndOfFrame();
     FlushDestroyQueue();
     ProcessSceneLoad();
-    std::erase(_components, nullptr);
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+    CompactComponents();
 }
 
 namespace {
@@ -288,19 +322,15 @@ void World::UnloadActiveScene() {
         old._roots[i]->DestroyNow();
     // Scene services outlive the objects' destroy callbacks, which may still unsubscribe from them.
     if (old._container) old._container->Dispose();
-#ifndef NDEBUG
     std::vector<std::pair<const void*, std::string>> owners;
     for (auto& root : old._roots)
         CollectOwners(*root, owners);
-#endif
     _activeScene.reset();
-#ifndef NDEBUG
-    CheckLeftovers(owners);
-#endif
+    EndLeftovers(owners);
     _scheduler.DropDeadOwners();
 }
 
-void World::CheckLeftovers(const std::vector<std::pair<const void*, std::string>>& owners) {
+void World::EndLeftovers(const std::vector<std::pair<const void*, std::string>>& owners) {
     std::map<std::string, int> left; // by name: one line per object, however many parts it has
     for (const auto& [key, name] : owners) {
         int ended = static_cast<int>(_scheduler.CountOwnedBy(key));
@@ -355,8 +385,15 @@ void World::Shutdown() {
     _shutDown = true;
     _pendingScene.reset();
     if (_activeScene) UnloadActiveScene();
-    for (auto& root : _persistentRoots) root->DestroyNow();
+    // Destroy callbacks of persistent objects may still make objects: roots land in this empty scene, and
+    // both kinds go too (by index, as the lists may grow).
+    _activeScene = std::make_unique<Scene>("");
+    for (std::size_t i = 0; i < _persistentRoots.size(); ++i)
+        _persistentRoots[i]->DestroyNow();
+    for (std::size_t i = 0; i < _activeScene->_roots.size(); ++i)
+        _activeScene->_roots[i]->DestroyNow();
     _persistentRoots.clear();
+    _activeScene.reset();
     _scheduler.Clear();
     _activeScene = std::make_unique<Scene>("");
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -105,12 +106,15 @@ public:
     void Shutdown();
 
     std::size_t LiveComponentCount() const;
-    // Every active and enabled component of type T, in creation order.
+    // Every active and enabled component of type T, in creation order. The components of each type asked
+    // for are listed once, when first asked for, and kept up to date as components come and go, so a
+    // query walks only its own type (drawing, casts and hover ask every frame).
     template <class T> std::vector<T*> FindComponents() const {
         std::vector<T*> out;
-        for (Component* c : _components)
-            if (c)
-                if (auto* t = dynamic_cast<T*>(c); t && ComponentIsLive(*c)) out.push_back(t);
+        const TypedList& list = ListOf(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+        out.reserve(list.entries.size());
+        for (const TypedEntry& e : list.entries)
+            if (Component* c = _components[e.index]; c && ComponentIsLive(*c)) out.push_back(static_cast<T*>(e.typed));
         return out;
     }
 
@@ -124,13 +128,25 @@ private:
     friend class Component;
     friend class Transform;
 
+    struct TypedEntry {
+        std::size_t index; // into _components, which is null once the component is gone
+        void* typed;       // the component as the list's type
+    };
+    struct TypedList {
+        std::type_index type;
+        void* (*match)(Component*);
+        std::vector<TypedEntry> entries;
+    };
+    const TypedList& ListOf(std::type_index type, void* (*match)(Component*)) const;
+    void CompactComponents();
+
     static bool ComponentIsLive(const Component& c);
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void ProcessSceneLoad();
-    void CheckLeftovers(const std::vector<std::pair<const void*, std::string>>& owners);
+    void EndLeftovers(const std::vector<std::pair<const void*, std::string>>& owners);
     template <class Build> GameObject& BuildDormant(Build&& build);
     struct CopyPlan;
     static bool PlanCopy(const GameObject& original, CopyPlan& plan);
@@ -143,6 +159,7 @@ private:
     Scheduler _scheduler{_time};
     MainThreadDispatcher _dispatcher;
     std::vector<Component*> _components;
+    mutable std::vector<std::unique_ptr<TypedList>> _typedLists;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<std::unique_ptr<GameObject>> _persistentRoots;

@@ -104,6 +104,16 @@ engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 posi
         if (style.wrapWidth > 0) {
             label.SetRectSize({style.wrapWidth / LabelScale, 0});
             label.SetWordWrap(true);
+        } else {
+            label.SetWordWrap(false);
+        }
+        if (style.box.x > 0 || style.box.y > 0) {
+            // The outline copies sit up to 2.2 rims off the text: they must stay inside too.
+            const float rim = style.outline * 2.2f;
+            const engine::Vec2 room{style.box.x > 0 ? std::max(0.1f, style.box.x - 2 * rim) : 0,
+                                    style.box.y > 0 ? std::max(0.1f, style.box.y - 2 * rim) : 0};
+            label.SetFitBox({room.x / LabelScale, room.y / LabelScale},
+                            (style.minSize > 0 ? style.minSize : style.size / 2) / LabelScale);
         }
         label.SetColor(color);
         label.SetSortingOrder(sortingOrder);
@@ -135,11 +145,13 @@ engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2
                 "Face");
     RoundedRect(button.GetTransform(), {0, size.y * 0.2f}, {size.x - radius, size.y * 0.22f}, size.y * 0.11f,
                 {1, 1, 1, 0.28f}, {0, 0, 0, 0}, 0, order + 2, "Shine");
+    // The face's straight part, less a margin: the rounded ends are no room for letters.
     Label(button.GetTransform(), {0, 0.02f}, text,
           LabelStyle{.size = textSize,
                      .color = PopupPalette::White,
                      .outline = textSize * 0.06f,
-                     .outlineColor = edge},
+                     .outlineColor = edge,
+                     .box = {size.x - size.y * 0.6f, size.y * 0.72f}},
           order + 4);
     button.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});
     button.AddComponent<engine::UIItem>();

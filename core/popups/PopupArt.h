@@ -82,6 +82,10 @@ public:
         float outline = 0;   // world units; 0: none
         engine::Color outlineColor = PopupPalette::Outline;
         std::string alignment = "Center";
+        // The room the text has, around its position (0: no limit that way); it shrinks, down to
+        // minSize (0: half its size), and wraps where wrapWidth allows, until it fits.
+        engine::Vec2 box{};
+        float minSize = 0;
     };
     // Null without a text renderer.
     engine::GameObject* Label(engine::Transform& parent, engine::Vec2 position, const std::string& text,

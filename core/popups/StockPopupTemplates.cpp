@@ -69,7 +69,11 @@ void Frame(PopupArt& art, engine::Transform& window, Vec2 size, Accent accent, c
     art.RoundedRect(window, {0, ribbonY + 0.42f}, {ribbonWidth - 1.6f, 0.42f}, 0.21f, {1, 1, 1, 0.3f},
                     {0, 0, 0, 0}, 0, Ribbon + 1, "Shine");
     art.Label(window, {0, ribbonY + 0.04f}, title,
-              Style{.size = TitleSize, .color = P::White, .outline = 0.07f, .outlineColor = P::Outline},
+              Style{.size = TitleSize,
+                    .color = P::White,
+                    .outline = 0.07f,
+                    .outlineColor = P::Outline,
+                    .box = {ribbonWidth - 1.4f, 1.6f}},
               Ribbon + 3);
 }
 
@@ -82,8 +86,11 @@ engine::GameObject& CornerClose(PopupArt& art, engine::Transform& parent, Vec2 c
     return body;
 }
 
-void Body(PopupArt& art, engine::Transform& parent, Vec2 position, const std::string& text, float width) {
-    art.Label(parent, position, text, Style{.size = BodySize, .color = P::Ink, .wrapWidth = width}, Content);
+// Up to two lines between the picture above and the buttons below.
+void Body(PopupArt& art, engine::Transform& parent, Vec2 position, const std::string& text, float width,
+          float height = 1.8f) {
+    art.Label(parent, position, text,
+              Style{.size = BodySize, .color = P::Ink, .wrapWidth = width, .box = {width, height}}, Content);
 }
 
 // A round badge: the picture that tells a child what the popup is about before any word. Returns its
@@ -246,7 +253,8 @@ engine::GameObject& SettingsRow(PopupArt& art, engine::Transform& list, engine::
     art.Disc(t, {-4.35f, 0}, 1.55f, accent.fill, accent.edge, 0.12f, Content);
     art.Label(t, {-4.35f, 0.02f}, symbol, Style{.size = 0.85f, .color = P::White}, Content + 2);
     art.Label(t, {-0.2f, 0}, text,
-              Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left"}, Content + 2);
+              Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left", .box = {5.2f, 1.75f}},
+              Content + 2);
 
     engine::GameObject& toggle = w.CreateObject("Switch", &t);
     toggle.GetTransform().SetLocalPosition({3.75f, 0, 0});

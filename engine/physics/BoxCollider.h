@@ -7,7 +7,9 @@ namespace engine {
 // box is a flat rectangle at its object's z and is hit there; rotation about the depth axis applies.
 class BoxCollider : public Collider {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<BoxCollider>(_size, Center());
+    }
     BoxCollider() = default;
     explicit BoxCollider(Vec3 size, Vec3 center = {}) : Collider(center), _size(size) {}
 

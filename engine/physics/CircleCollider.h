@@ -7,7 +7,9 @@ namespace engine {
 // between x and y the radius takes the larger factor.
 class CircleCollider : public RoundCollider {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<CircleCollider>(Radius(), Center());
+    }
     using RoundCollider::RoundCollider;
 
 protected:

@@ -7,7 +7,9 @@ namespace engine {
 // axes the radius takes the largest factor.
 class SphereCollider : public RoundCollider {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<SphereCollider>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<SphereCollider>(Radius(), Center());
+    }
     using RoundCollider::RoundCollider;
 
 protected:

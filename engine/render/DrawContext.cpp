@@ -159,8 +159,83 @@ bool DrawContext::AppendClippedQuad(std::span<const SDL_Vertex> quad) {
     return true;
 }
 
+// SDL's software renderer draws textured triangles texel by texel through a slow general path, but a turned
+// rectangle through SDL_RenderCopyEx goes through its rotozoomer and blitter, three to four times faster
+// at the same (nearest texel) quality. So
+// on that renderer a textured quad that is a turned rectangle showing a texel-aligned rect of its texture,
+// in one colour, is copied that way; everything else stays in the batch.
+bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
+    if (!_snap || !_texture) return false;
+    const SDL_Vertex &v0 = quad[0], &v1 = quad[1], &v2 = quad[2], &v3 = quad[3];
+    auto sameColor = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!sameColor(v0.color, v1.color) || !sameColor(v0.color, v2.color) || !sameColor(v0.color, v3.color))
+        return false;
+    const float ex = v1.position.x - v0.position.x, ey = v1.position.y - v0.position.y;
+    const float fx = v3.position.x - v0.position.x, fy = v3.position.y - v0.position.y;
+    // Lengths a hair off whole pixels (float turns) are whole: otherwise SDL stretches the picture first.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f ? std::round(v) : v; };
+    const float w = whole(std::sqrt(ex * ex + ey * ey)), h = whole(std::sqrt(fx * fx + fy * fy));
+    if (w < 1 || h < 1) return false;
+    if (std::fabs(ey) < 1e-3f * w && ex > 0 && fy > 0) return false; // upright: the batch blits it already
+    if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;  // not a rectangle
+    if (std::fabs(v0.position.x + ex + fx - v2.position.x) > 0.05f ||
+        std::fabs(v0.position.y + ey + fy - v2.position.y) > 0.05f)
+        return false;
+    const SDL_FPoint t0 = v0.tex_coord, t1 = v1.tex_coord, t2 = v2.tex_coord, t3 = v3.tex_coord;
+    if (t1.y != t0.y || t3.x != t0.x || t2.x != t1.x || t2.y != t3.y || t1.x == t0.x || t3.y == t0.y)
+        return false;
+    int texW = 0, texH = 0;
+    if (SDL_QueryTexture(_texture, nullptr, nullptr, &texW, &texH) != 0) return false;
+    const float x0 = std::min(t0.x, t1.x) * static_cast<float>(texW),
+                x1 = std::max(t0.x, t1.x) * static_cast<float>(texW);
+    const float y0 = std::min(t0.y, t3.y) * static_cast<float>(texH),
+                y1 = std::max(t0.y, t3.y) * static_cast<float>(texH);
+    const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                       static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    auto aligned = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+    if (!aligned(x0) || !aligned(x1) || !aligned(y0) || !aligned(y1) || src.w <= 0 || src.h <= 0)
+        return false;
+
+    // The second edge runs a quarter turn clockwise of the first on screen, or the rows are mirrored.
+    const bool mirrored = ex * fy - ey * fx < 0;
+    int flip = SDL_FLIP_NONE;
+    if (t1.x < t0.x) flip ^= SDL_FLIP_HORIZONTAL;
+    if ((t3.y < t0.y) != mirrored) flip ^= SDL_FLIP_VERTICAL;
+    const float cx = (v0.position.x + v2.position.x) / 2, cy = (v0.position.y + v2.position.y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const double angle = std::atan2(ey, ex) * 180.0 / 3.14159265358979323846;
+
+    Flush();
+    // Each change of a texture's state costs the software blitter a new mapping: only what differs is set.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_GetTextureBlendMode(_texture, &blend) == 0 && blend != _blend)
+        SDL_SetTextureBlendMode(_texture, _blend);
+    const SDL_Color c = v0.color;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(_texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(_texture, c.a);
+    }
+    // Nearest texels, as the triangle path samples them: smooth rotozooming costs four times as much.
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(_texture, &scale);
+    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(_renderer, _texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, scale);
+    if (tinted) {
+        // Batched geometry takes its colour from the vertices: the texture's own must stay white.
+        SDL_SetTextureColorMod(_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(_texture, 255);
+    }
+    ++_turnedCopies;
+    return true;
+}
+
 void DrawContext::AppendQuads(std::span<const SDL_Vertex> quads) {
     for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
+        if (CopyTurnedQuad(quads.subspan(q, 4))) continue;
         if (AppendClippedQuad(quads.subspan(q, 4))) continue;
         const int base = static_cast<int>(_vertices.size());
         for (std::size_t i = q; i < q + 4; ++i)

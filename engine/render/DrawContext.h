@@ -56,7 +56,12 @@ public:
 
     void Flush();
     int GeometryCalls() const { return _geometryCalls; }
-    void ResetCounters() { _geometryCalls = 0; }
+    // Turned rectangles the software renderer copied with SDL_RenderCopyEx instead of rasterising.
+    int TurnedCopies() const { return _turnedCopies; }
+    void ResetCounters() {
+        _geometryCalls = 0;
+        _turnedCopies = 0;
+    }
 
 private:
     void Use(SDL_Texture* texture);
@@ -73,9 +78,11 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     int _geometryCalls = 0;
+    int _turnedCopies = 0;
     bool _snap = false;
     Rect _clip{}; // the camera's pixels: axis-aligned quads are cut to it
     bool AppendClippedQuad(std::span<const SDL_Vertex> quad);
+    bool CopyTurnedQuad(std::span<const SDL_Vertex> quad);
 };
 
 } // namespace engine

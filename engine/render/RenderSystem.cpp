@@ -48,13 +48,32 @@ void RenderSystem::DrawFrame(World& world) {
     _context.ResetCounters();
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-
     CollectRenderers(world);
-    for (Camera* camera : CamerasInDrawOrder(world))
+    const std::vector<Camera*> cameras = CamerasInDrawOrder(world);
+    // When the first camera on the screen clears all of it anyway, its colour is the screen's clear: one
+    // full-screen fill a frame instead of two (on OpenGL through llvmpipe a fill costs about a millisecond).
+    SDL_Color clear{0, 0, 0, 255};
+    _screenCleared = nullptr;
+    for (Camera* camera : cameras) {
+        if (camera->TargetTexture()) continue;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        const Rect px = camera->PixelRect();
+        if (camera->ClearFlags() == CameraClearFlags::SolidColor && std::lround(px.x) <= 0 &&
+            std::lround(px.y) <= 0 && std::lround(px.x + px.width) >= w &&
+            std::lround(px.y + px.height) >= h) {
+            clear = ToSdlColor(camera->BackgroundColor());
+            _screenCleared = camera;
+        }
+        break;
+    }
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+    for (Camera* camera : cameras)
         DrawCamera(*camera);
+    _screenCleared = nullptr;
     _stats.geometryCalls = _context.GeometryCalls();
+    _stats.turnedCopies = _context.TurnedCopies();
 }
 
 void RenderSystem::Render(World& world, const std::function<void(SDL_Renderer*)>& overlay) {
@@ -91,7 +110,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
                         static_cast<int>(std::lround(px.y + px.height)) - y0};
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(_renderer, &clip);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor && &camera != _screenCleared) {
         // SDL_RenderClear ignores the clip rect, so a viewport is cleared by filling it.
         const SDL_Color c = ToSdlColor(camera.BackgroundColor());
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);

@@ -24,6 +24,7 @@ struct RenderStats {
     int cameras = 0;
     int renderersDrawn = 0; // summed over cameras
     int geometryCalls = 0;
+    int turnedCopies = 0; // software renderer: turned sprites copied with SDL_RenderCopyEx
 };
 
 // Draws a world through its cameras with SDL_RenderGeometry.
@@ -91,6 +92,7 @@ private:
     RenderStats _stats;
     FramePacer _pacer;
     bool _sizeRead = false;
+    const Camera* _screenCleared = nullptr; // this frame's first screen camera, when the clear was its own
 };
 
 } // namespace engine

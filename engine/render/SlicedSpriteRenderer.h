@@ -8,9 +8,6 @@ namespace engine {
 // is smaller than the borders, the borders shrink in proportion.
 class SlicedSpriteRenderer : public SpriteRenderer {
 public:
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<SlicedSpriteRenderer>(*this);
-    }
     static constexpr float PixelsPerUnit = 100;
 
     // Zero in either direction means the sprite's own size there.

@@ -19,6 +19,19 @@ bool SpriteRenderer::SetSpriteName(std::string_view name) {
 
 void SpriteRenderer::SetGrayscaleFactor(float factor) { _grayscale = std::clamp(factor, 0.0f, 1.0f); }
 
+std::unique_ptr<Component> SpriteRenderer::Clone() const {
+    auto copy = std::make_unique<SpriteRenderer>();
+    copy->SetColor(GetColor());
+    copy->SetSortingOrder(SortingOrder());
+    copy->SetMaterialName(MaterialName());
+    copy->SetBlendMode(GetBlendMode());
+    copy->_sprite = _sprite;
+    copy->_flipX = _flipX;
+    copy->_flipY = _flipY;
+    copy->_grayscale = _grayscale;
+    return copy;
+}
+
 Vec2 SpriteRenderer::Size() const { return _sprite ? _sprite->WorldSize() : Vec2{}; }
 
 Rect SpriteRenderer::Bounds() const {

@@ -11,7 +11,7 @@ namespace engine {
 // scaled by the object's transform, tinted by the colour (alpha included).
 class SpriteRenderer : public Renderer {
 public:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }
+    std::unique_ptr<Component> Clone() const override;
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
     // Another sprite of the current sprite's collection; false, keeping the sprite, when there is none.

@@ -3,6 +3,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -43,6 +44,18 @@ public:
     void SetLineSpacing(float worldUnits);
     void SetRichText(bool richText);
 
+    // Fitting: the text must stay inside `box` (world units before the transform's scale; 0 in a dimension:
+    // no limit there). When it does not at its font size, it is laid out smaller, down to `minFontSize`,
+    // wrapping at the box's width where word wrap is on, at the largest size that fits. A text too long even
+    // at the smallest size is drawn at that size and Fits() says so.
+    void SetFitBox(Vec2 box, float minFontSize);
+    void ClearFitBox();
+    Vec2 FitBox() const { return _fitBox; }
+    bool HasFitBox() const { return _fitBox.x > 0 || _fitBox.y > 0; }
+    // The size the text is laid out at (the font size unless fitting shrank it).
+    float FittedFontSize();
+    bool Fits();
+
     // The measured text, in world units.
     Vec2 RenderedSize();
     int CharacterCount();
@@ -52,10 +65,19 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
-    void MarkDirty() { _dirty = true; }
+    void MarkDirty() {
+        _dirty = true;
+        _fitted.reset();
+    }
+    // The request as laid out: the one set, or its fitted form.
+    const TextRequest& Effective();
 
     TextRenderer& _text;
     TextRequest _request;
+    Vec2 _fitBox{};
+    float _minFontSize = 0; // pixels
+    std::optional<TextRequest> _fitted;
+    bool _fits = true;
     std::shared_ptr<const RenderedText> _rendered;
     bool _dirty = true;
 };

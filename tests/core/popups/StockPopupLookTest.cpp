@@ -1,5 +1,6 @@
 #include "PopupHarness.h"
 
+#include "core/localization/ILocalizationController.h"
 #include "core/popups/PopupArt.h"
 #include "core/popups/PopupStage.h"
 #include "core/popups/PopupsConfigLoader.h"
@@ -13,8 +14,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 
 using namespace popuptest;
 using core::PopupId;
@@ -60,11 +65,11 @@ struct Screen {
 // The stock popups in a world drawn by the software renderer at one screen size.
 class LookRig {
 public:
-    explicit LookRig(Screen screen)
+    explicit LookRig(Screen screen, PopupHarness::Options options = WithText())
         : _surface(
               SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_ARGB8888)),
           _renderer(SDL_CreateSoftwareRenderer(_surface)),
-          _render(_renderer, engine::SpriteLibrary::FolderResolver({})), harness(WithText()) {
+          _render(_renderer, engine::SpriteLibrary::FolderResolver({})), harness(std::move(options)) {
         harness.world.SetScreenSize(screen.width, screen.height);
         harness.world.LoadScene("Familiarization");
         harness.Frames(2);
@@ -134,6 +139,104 @@ TEST(StockPopupLook, EveryStockPopupFitsTheScreenAtEachAspect) {
                 std::filesystem::create_directories(shots);
                 EXPECT_TRUE(rig.Save(std::filesystem::path(shots) /
                                      (PopupHarness::Name(id) + "-" + screen.name + ".png")));
+            }
+            h.manager->ClosePopup();
+            h.Settle();
+        }
+    }
+}
+
+namespace {
+
+// One text table of the game's, read as it ships, standing in for the localization controller.
+class TableLocalization : public core::ILocalizationController {
+public:
+    explicit TableLocalization(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        if (table.is_discarded()) return;
+        _code = table.value("LanguageCode", "");
+        const nlohmann::json values = table.value("TextValues", nlohmann::json::object());
+        for (const auto& [key, value] : values.items())
+            if (value.is_string()) _texts[key] = value.get<std::string>();
+    }
+    bool Loaded() const { return !_code.empty() && !_texts.empty(); }
+    bool Shows(const std::string& text) const {
+        return std::any_of(_texts.begin(), _texts.end(),
+                           [&](const auto& entry) { return entry.second == text; });
+    }
+
+    std::string DefaultLanguageCode() const override { return "en"; }
+    std::string CurrentRawLanguageCode() const override { return _code; }
+    std::string CurrentLanguageCode() const override { return _code; }
+    bool IsArabic() const override { return _code == "ar" || _code == "fa-ir"; }
+    std::string GetLanguageCode() const override { return _code; }
+    void LocalizationChange(std::string_view, bool) override {}
+    bool HasText(std::string_view key) const override { return _texts.count(std::string(key)) > 0; }
+    std::string GetText(std::string_view key) const override {
+        auto it = _texts.find(std::string(key));
+        return it == _texts.end() ? std::string() : it->second;
+    }
+    std::optional<std::string> GetLocalizedObject(std::string_view) const override { return std::nullopt; }
+
+private:
+    std::string _code;
+    std::map<std::string, std::string> _texts;
+};
+
+} // namespace
+
+// In every text table the game ships, every label of every stock popup that has a box fits in it (shrunk
+// and wrapped as far as it may), and it is the table's text that is shown.
+TEST(StockPopupLook, EveryLabelFitsItsBoxInEveryLanguage) {
+    PackedResources packed;
+    const std::filesystem::path tables =
+        std::filesystem::path(GAME_SOURCE_RESOURCES) / "Localization" / "Text";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(tables))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files.size(), 30u);
+    // With POPUP_SCREENSHOTS set to a folder, each popup in each language is written there.
+    const char* shots = std::getenv("POPUP_SCREENSHOTS");
+    for (const auto& file : files) {
+        TableLocalization localization(file);
+        ASSERT_TRUE(localization.Loaded()) << file;
+        PopupHarness::Options options = WithText();
+        options.appBindings = [&](engine::Container& c) {
+            c.Bind<core::ILocalizationController>().FromInstance(localization);
+        };
+        LookRig rig(Screens[0], std::move(options));
+        PopupHarness& h = rig.harness;
+        for (PopupId id : Stock) {
+            SCOPED_TRACE(file.stem().string() + " " + PopupHarness::Name(id));
+            h.manager->ShowPopup(id);
+            h.Settle();
+            auto* top = h.Top();
+            ASSERT_NE(top, nullptr);
+            int boxed = 0;
+            bool fromTable = false;
+            for (auto* label : top->Owner().GetComponentsInChildren<engine::Label>()) {
+                if (!label->HasFitBox()) continue;
+                ++boxed;
+                fromTable = fromTable || localization.Shows(label->Text());
+                const engine::Vec2 size = label->RenderedSize(), box = label->FitBox();
+                constexpr float Slack = 1.0f / engine::Label::TextPixelsPerUnit;
+                EXPECT_TRUE(label->Fits())
+                    << "'" << label->Text() << "' does not fit even at its smallest size";
+                EXPECT_LE(size.x, box.x + Slack) << label->Text();
+                if (box.y > 0) {
+                    EXPECT_LE(size.y, box.y + Slack) << label->Text();
+                }
+            }
+            EXPECT_GT(boxed, 0);
+            EXPECT_TRUE(fromTable) << "no label shows the table's text";
+            if (shots) {
+                h.Seconds(4.2);
+                rig.Draw();
+                std::filesystem::create_directories(shots);
+                EXPECT_TRUE(rig.Save(std::filesystem::path(shots) /
+                                     (file.stem().string() + "-" + PopupHarness::Name(id) + ".png")));
             }
             h.manager->ClosePopup();
             h.Settle();

@@ -6,11 +6,14 @@
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/SlicedSpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -256,6 +259,26 @@ TEST_F(ObjectFixture, ChildrenMadeInDestroyCallbacksWhileAnObjectIsDestroyedGoWi
     EXPECT_TRUE(world.ActiveScene().Roots().empty());
 }
 
+TEST_F(ObjectFixture, ObjectsMadeInDestroyCallbacksAtShutdownGoToo) {
+    struct MakesBoth : Component {
+        std::vector<Ref<GameObject>>* made = nullptr;
+        void OnDestroy() override {
+            for (int i = 0; i < 4; ++i) {
+                made->emplace_back(GetWorld().CreatePersistentObject("late persistent"));
+                made->emplace_back(GetWorld().CreateObject("late root"));
+            }
+        }
+    };
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 3; ++i)
+        world.CreatePersistentObject("keeper").AddComponent<MakesBoth>().made = &made;
+    world.Shutdown();
+    EXPECT_EQ(made.size(), 3u * 8);
+    for (auto& ref : made)
+        EXPECT_FALSE(ref);
+    EXPECT_TRUE(world.PersistentRoots().empty());
+}
+
 TEST_F(ObjectFixture, TemplatesInstantiatedAtRunTimeWakeOnlyOnceWholeAndInTheOrderOfABuild) {
     Container container(&world);
     world.RegisterTemplate("Items/Crate", [&](World& w, Transform* parent, Container&) -> GameObject& {
@@ -280,6 +303,10 @@ TEST_F(ObjectFixture, CopiesTakeChildrenInactiveOnesIncludedAndWakeLikeATemplate
     original.GetTransform().SetLocalScale({2, 2, 1});
     auto& box = original.AddComponent<BoxCollider>(Vec3{3, 4, 0}, Vec3{0.5f, 0, 0});
     box.SetEnabled(false);
+    auto& sprite = original.AddComponent<SpriteRenderer>();
+    sprite.SetColor({1, 0.5f, 0.25f, 0.5f});
+    sprite.SetSortingOrder(7);
+    sprite.SetFlipX(true);
     GameObject& shadow = world.CreateObject("Shadow", &original.GetTransform());
     shadow.SetActive(false);
     shadow.GetTransform().SetLocalPosition({0, -1, 0});
@@ -303,6 +330,12 @@ TEST_F(ObjectFixture, CopiesTakeChildrenInactiveOnesIncludedAndWakeLikeATemplate
     EXPECT_EQ(copiedBox->Center(), (Vec3{0.5f, 0, 0}));
     EXPECT_FALSE(copiedBox->Enabled());
     EXPECT_FALSE(copiedBox->IsActiveAndEnabled());
+    auto* copiedSprite = copy->GetComponent<SpriteRenderer>();
+    ASSERT_NE(copiedSprite, nullptr);
+    EXPECT_TRUE(copiedSprite->IsActiveAndEnabled());
+    EXPECT_EQ(copiedSprite->GetColor(), (Color{1, 0.5f, 0.25f, 0.5f}));
+    EXPECT_EQ(copiedSprite->SortingOrder(), 7);
+    EXPECT_TRUE(copiedSprite->FlipX());
 
     Transform* copiedShadow = copy->FindChild("Shadow");
     ASSERT_NE(copiedShadow, nullptr);
@@ -313,7 +346,7 @@ TEST_F(ObjectFixture, CopiesTakeChildrenInactiveOnesIncludedAndWakeLikeATemplate
     EXPECT_NE(copy->FindChild("Shadow/Grandchild"), nullptr);
     // The original is untouched.
     EXPECT_EQ(original.GetTransform().ChildCount(), 1);
-    EXPECT_EQ(box.Owner().Components().size(), 1u);
+    EXPECT_EQ(box.Owner().Components().size(), 2u);
 
     // The copied shadow wakes when it is switched on, as the original would.
     copiedShadow->Owner().SetActive(true);
@@ -321,18 +354,34 @@ TEST_F(ObjectFixture, CopiesTakeChildrenInactiveOnesIncludedAndWakeLikeATemplate
 }
 
 TEST_F(ObjectFixture, CopyOfAnObjectWithAComponentThatCannotCopyMakesNothingAndSaysWhich) {
-    testsupport::LogCapture capture;
-    GameObject& original = world.CreateObject("Sample");
-    original.AddComponent<BoxCollider>();
-    world.CreateObject("Deep", &original.GetTransform()).AddComponent<Recorder>(log, "r");
-    const std::size_t roots = world.ActiveScene().Roots().size();
-    const std::size_t components = world.LiveComponentCount();
-    log.clear();
-    EXPECT_FALSE(world.Instantiate(original));
-    EXPECT_TRUE(capture.Contains("'Deep' cannot be copied: its component Recorder does not copy"));
-    EXPECT_EQ(world.ActiveScene().Roots().size(), roots);
-    EXPECT_EQ(world.LiveComponentCount(), components);
-    EXPECT_TRUE(log.empty());
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> add;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a type without a copy", [&](GameObject& o) { o.AddComponent<Recorder>(log, "r"); },
+         "'Deep' cannot be copied: its component Recorder does not copy"},
+        // Its base copies, but a copy of the base would be the wrong thing.
+        {"a type that derives from one that copies",
+         [](GameObject& o) { o.AddComponent<SlicedSpriteRenderer>(); },
+         "'Deep' cannot be copied: its component SlicedSpriteRenderer does not copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture capture;
+        GameObject& original = world.CreateObject("Sample");
+        original.AddComponent<BoxCollider>();
+        c.add(world.CreateObject("Deep", &original.GetTransform()));
+        const std::size_t roots = world.ActiveScene().Roots().size();
+        const std::size_t components = world.LiveComponentCount();
+        log.clear();
+        EXPECT_FALSE(world.Instantiate(original));
+        EXPECT_TRUE(capture.Contains(c.line));
+        EXPECT_EQ(world.ActiveScene().Roots().size(), roots);
+        EXPECT_EQ(world.LiveComponentCount(), components);
+        EXPECT_TRUE(log.empty());
+    }
 }
 
 namespace {

@@ -74,6 +74,18 @@ TEST_P(BlendModes, TheModeOfOneRendererLeavesTheNextOnesAlone) {
     EXPECT_TRUE(Near(blended, {100, 50, 50, 255}, 4)) << Show(blended);
 }
 
+TEST_P(BlendModes, ACopiedSpriteKeepsItsMode) {
+    MakeCamera();
+    MakeSprite(Solid("grey", 80, 40, {100, 100, 100, 255}), {0, 0, 5});
+    auto& added = MakeSprite(Solid("added", 20, 20, {100, 0, 0, 255}), {-0.2f, 0, 2});
+    added.SetBlendMode(BlendMode::Add);
+    engine::Ref<engine::GameObject> copy = world.Instantiate(added.Owner());
+    ASSERT_TRUE(copy);
+    copy->GetTransform().SetPosition({0.2f, 0, 2});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(120, 50), {200, 100, 100, 255}, 4)) << Show(Pixel(120, 50));
+}
+
 // Paint drawn by a camera into a texture shows in the fill colour, only inside the shape's alpha.
 TEST_P(BlendModes, MaskedCompositeShowsPaintOnlyInsideTheShape) {
     // The paint: a 40 x 20 texture; the painting camera sees layer 8 only, where the brush is.
