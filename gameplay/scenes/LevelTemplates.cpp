@@ -124,7 +124,7 @@ void RegisterFamiliarizationGameplay(engine::World& world, CategoryID category,
             characterAnchor.GetTransform().SetLocalPosition({0, 0, -1});
             auto& characterPoint = characterAnchor.AddComponent<engine::CameraAnchor>();
             characterPoint.SetAnchorPoint(engine::AnchorPoint::LowerLeft);
-            characterPoint.SetAnchorOffsetPixels({190, 175});
+            characterPoint.SetAnchorOffsetPixels({195, 215});
             gameplay.Anchors().emplace_back(&characterPoint);
             gameplay.SetAnimator(TitleCharacter::Build(w, c, characterAnchor.GetTransform(), 3.2f));
             return object;

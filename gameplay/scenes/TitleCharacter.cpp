@@ -57,8 +57,8 @@ engine::Animator* TitleCharacter::Build(engine::World& world, engine::Container&
         t.LocalMoveY(b, 0.7f, 0.22).SetEase(engine::Ease::OutQuad).SetLoops(4, engine::LoopType::Yoyo);
     });
     state("Happy_2", HappyPicture, 0.9f, [](engine::TweenEngine& t, engine::Transform& b) {
-        t.LocalRotate(b, 9, 0.15).SetEase(engine::Ease::InOutSine).SetLoops(6, engine::LoopType::Yoyo);
-        t.Scale(b, 1.1f, 0.3).SetEase(engine::Ease::OutBack).SetLoops(2, engine::LoopType::Yoyo);
+        t.LocalRotate(b, 6, 0.15).SetEase(engine::Ease::InOutSine).SetLoops(6, engine::LoopType::Yoyo);
+        t.Scale(b, 1.06f, 0.3).SetEase(engine::Ease::OutBack).SetLoops(2, engine::LoopType::Yoyo);
     });
     state("Wrong", WrongPicture, 0.7f, [](engine::TweenEngine& t, engine::Transform& b) {
         t.LocalMoveX(b, 0.15f, 0.07).SetEase(engine::Ease::InOutSine).SetLoops(8, engine::LoopType::Yoyo);
