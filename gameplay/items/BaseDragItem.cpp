@@ -4,6 +4,8 @@
 #include "engine/Container.h"
 #include "engine/input/UIDragFollower.h"
 #include "engine/input/UIItem.h"
+#include "engine/physics/BoxCollider.h"
+#include "gameplay/items/PracticePlayVoiceButton.h"
 #include "gameplay/tutorial/IBackgroundTutorial.h"
 #include "gameplay/voice/MurrelVoiceManager.h"
 #include "gameplay/voice/RightWrongVoiceController.h"
@@ -32,11 +34,22 @@ void BaseDragItem::SetScaledParent(engine::Transform* parent) {
     _scaledParent = parent ? engine::Ref<engine::GameObject>(&parent->Owner()) : nullptr;
 }
 
+void BaseDragItem::SetPlayVoiceButton(PracticePlayVoiceButton* button) {
+    _playVoiceButton = button ? engine::Ref<engine::GameObject>(&button->Owner()) : nullptr;
+}
+
 void BaseDragItem::Initialize(BaseDragTarget& target, std::function<void()> onItemPlaced,
                               std::function<void()> onComplete) {
     _target = &target;
     _onItemPlaced = std::move(onItemPlaced);
     _onComplete = std::move(onComplete);
+    if (auto* o = _playVoiceButton.Get()) {
+        if (auto* button = o->GetComponent<PracticePlayVoiceButton>()) {
+            auto* box = Owner().GetComponent<engine::BoxCollider>();
+            button->Initialize(*this, box ? engine::Vec2{box->Size().x, box->Size().y} : engine::Vec2{1, 1});
+        }
+        o->SetActive(false);
+    }
 }
 
 bool BaseDragItem::IsAvailable() const {
@@ -113,6 +126,7 @@ void BaseDragItem::OnTargetPlace(BaseDragTarget& target) {
         _voiceManager->ResetQueue();
         _voiceManager->ForceStopVoice();
     }
+    if (auto* button = _playVoiceButton.Get()) button->SetActive(true);
     SetColliderState(false);
     PlayPlacedPhrases();
     if (_onItemPlaced) _onItemPlaced();

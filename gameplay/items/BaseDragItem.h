@@ -18,6 +18,7 @@ namespace gameplay {
 
 class IBackgroundTutorial;
 class MurrelVoiceManager;
+class PracticePlayVoiceButton;
 class RightWrongVoiceController;
 
 // A practice item: dragged onto its own outline it settles there and says its name; dropped anywhere else
@@ -35,6 +36,8 @@ public:
     void SetOffset(engine::Vec2 offset) { _offset = offset; }
     void SetDisableOutlineOnTargetPlace(bool disable) { _disableOutlineOnTargetPlace = disable; }
     void SetScaledParent(engine::Transform* parent);
+    // Shown over the item once it is placed; may be none.
+    void SetPlayVoiceButton(PracticePlayVoiceButton* button);
 
     void Initialize(BaseDragTarget& target, std::function<void()> onItemPlaced,
                     std::function<void()> onComplete);
@@ -71,6 +74,7 @@ private:
 
     std::string _startDragVoice, _voice, _wrongDragVoice, _sfx;
     engine::Ref<engine::GameObject> _scaledParent;
+    engine::Ref<engine::GameObject> _playVoiceButton;
     bool _disableOutlineOnTargetPlace = true;
     engine::Vec2 _offset{-1, 1};
 

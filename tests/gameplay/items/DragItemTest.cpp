@@ -9,6 +9,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/items/BaseDragItem.h"
 #include "gameplay/items/BaseDragTarget.h"
+#include "gameplay/items/PracticePlayVoiceButton.h"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
@@ -127,6 +128,14 @@ TEST_F(Board, AWrongDropFliesHomeInHalfASecondAndCanBeDraggedAgain) {
 }
 
 TEST_F(Board, APressAndReleaseInPlaceSettlesTheItemOnItsOwnOutline) {
+    engine::GameObject& replay = world.CreateObject("Replay");
+    auto& replayBox = replay.AddComponent<engine::BoxCollider>(Vec3{0.2f, 0.2f, 0});
+    replay.AddComponent<engine::UIItem>();
+    item->SetPlayVoiceButton(&replay.AddComponent<gameplay::PracticePlayVoiceButton>());
+    item->Initialize(
+        *own, [this] { ++placed; }, [this] { ++completed; });
+    EXPECT_FALSE(replay.ActiveSelf()); // no replay before the item is placed
+    EXPECT_FLOAT_EQ(replayBox.Size().x, 1.5f);
     const Vec2 at = item->GetTransform().Position().XY();
     Finger(SDL_FINGERDOWN, at);
     Frame();
@@ -138,6 +147,7 @@ TEST_F(Board, APressAndReleaseInPlaceSettlesTheItemOnItsOwnOutline) {
     Frames(20);
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(item->GetTransform().Position().x, 4);
+    EXPECT_TRUE(replay.ActiveSelf());
 }
 
 TEST_F(Board, TheOwnOutlinePulsesOnlyWhileItsItemIsHeld) {
