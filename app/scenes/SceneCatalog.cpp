@@ -7,7 +7,10 @@
 #include "core/popups/StockPopupTemplates.h"
 #include "core/scenes/LoadscreenTemplate.h"
 #include "engine/Container.h"
+#include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/install/VoiceInstaller.h"
+#include "gameplay/scenes/LevelScene.h"
+#include "gameplay/scenes/LevelTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -61,6 +64,10 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
+            if (id == core::LevelId::Familiarization) {
+                gameplay::LevelScene::Build(world, c, id);
+                return;
+            }
             AddMainCamera(world, SceneColour(id));
             AddTitle(world, c, id);
             if (id == core::LevelId::Logo)
@@ -73,6 +80,9 @@ void RegisterTemplates(engine::World& world) {
     core::RegisterLoadscreenTemplate(world);
     core::RegisterPopupsCameraTemplate(world);
     core::RegisterStockPopupTemplates(world);
+    // The level templates follow the item-set table; a missing or damaged table logs and makes none.
+    if (auto json = world.LoadJsonResource(gameplay::GameplayItemsConfig::ResourcePath))
+        gameplay::LevelTemplates::Register(world, *gameplay::GameplayItemsConfig::FromJson(*json));
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "core/scenes/LevelChanger.h"
 #include "engine/Container.h"
 #include "engine/storage/PreferenceStore.h"
+#include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/cycle/AnalyticsCycleNumberSink.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/cycle/ICategoryOrder.h"
@@ -17,7 +18,8 @@ void GameplayInstaller::Install(engine::Container& container) {
         container.Bind<ICycleNumberSink>()
             .To<AnalyticsCycleNumberSink>()
             .FromFactory([](engine::Container& c) {
-                return std::make_unique<AnalyticsCycleNumberSink>(c.Resolve<core::IAnalyticsUserProperties>());
+                return std::make_unique<AnalyticsCycleNumberSink>(
+                    c.Resolve<core::IAnalyticsUserProperties>());
             })
             .AsSingle();
     container.Bind<CurrentCycle>()
@@ -30,6 +32,7 @@ void GameplayInstaller::Install(engine::Container& container) {
                 c.TryResolve<ICycleNumberSink>());
         })
         .AsSingle();
+    container.Bind<GameplayItemsConfig>().FromDataResource(GameplayItemsConfig::ResourcePath).AsSingle();
 }
 
 } // namespace gameplay

@@ -1,0 +1,111 @@
+#include "gameplay/config/GameplayConfigValidator.h"
+
+#include "gameplay/config/GameplayItemsConfig.h"
+#include "gameplay/cycle/CurrentCycle.h"
+
+#include <algorithm>
+
+namespace gameplay {
+namespace {
+
+// Every name a record can put on screen: the main item, the stored names, and for the red set its
+// fixed lists.
+std::vector<std::string> AllNames(const GameplaySubcategoryItemsConfig& record) {
+    std::vector<std::string> names = record.StoredAdditionalItems();
+    if (record.IsRedException())
+        for (const auto& list : GameplaySubcategoryItemsConfig::RedLists())
+            names.insert(names.end(), list.begin(), list.end());
+    if (record.IsMainItemExist()) names.push_back(record.MainItem);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+} // namespace
+
+std::vector<std::pair<core::LevelId, CategoryID>> GameplayConfigValidator::ChainLevels() {
+    std::vector<std::pair<core::LevelId, CategoryID>> out;
+    for (int c = 1; c <= 7; ++c) {
+        const auto category = static_cast<CategoryID>(c);
+        // The chain always ends in the menu; the bound only guards against a rule that would loop.
+        core::LevelId level = core::LevelId::Familiarization;
+        for (int step = 0; step < 8 && level != core::LevelId::MainMenu; ++step) {
+            out.emplace_back(level, category);
+            level = CurrentCycle::NextLevelAfter(level, category);
+        }
+    }
+    return out;
+}
+
+bool GameplayConfigValidator::UsesWrongNames(core::LevelId level) {
+    return level == core::LevelId::SelectRight || level == core::LevelId::HiddenObject ||
+           level == core::LevelId::Painting || level == core::LevelId::Rinkle;
+}
+
+std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsConfig& config,
+                                                           const Checks& checks) {
+    std::vector<std::string> problems;
+    for (const auto& [level, category] : ChainLevels())
+        for (int sub = 1; sub <= CurrentCycle::SubcategoryCount; ++sub)
+            if (!config.FindItemsConfig(level, category, sub))
+                problems.push_back(GameplaySubcategoryItemsConfig::MakeName(level, category, sub) +
+                                   ": no item set, though the chain reaches it");
+
+    std::set<std::string> seen;
+    for (const auto& record : config.Records()) {
+        const std::string& at = record._name;
+        if (!seen.insert(at).second)
+            problems.push_back(at + ": a second record; only the first is ever used");
+        if (record.ResourceLoadPath.find("{0}") == std::string::npos)
+            problems.push_back(at + ": the resource path \"" + record.ResourceLoadPath + "\" has no {0}");
+        if (!config.Background(record.Background))
+            problems.push_back(at + ": the background \"" + record.Background + "\" is not described");
+        else if (checks.hasTemplate && !checks.hasTemplate(record.Background))
+            problems.push_back(at + ": no template for the background \"" + record.Background + "\"");
+
+        const std::vector<std::string>& stored = record.StoredAdditionalItems();
+        std::set<std::string> unique(stored.begin(), stored.end());
+        if (unique.size() != stored.size()) problems.push_back(at + ": a name is listed twice");
+        if (record.IsMainItemExist() && unique.contains(record.MainItem))
+            problems.push_back(at + ": the main item is also an additional item");
+
+        const bool templated = checks.levelsWithItemTemplates.contains(record.LevelId);
+        for (const std::string& name : AllNames(record)) {
+            if (checks.hasTemplate && templated && !checks.hasTemplate(record.ItemPath(name)))
+                problems.push_back(at + ": no template for \"" + name + "\" at " + record.ItemPath(name));
+            if (checks.hasPicture && !checks.hasPicture(name))
+                problems.push_back(at + ": no picture for \"" + name + "\"");
+        }
+
+        // The red set plays its fixed four-name lists whatever the places; the bar counts what is laid out.
+        if (!record.IsRedException()) {
+            std::vector<const WaypointsPreset*> presets;
+            for (const auto& p : config.LevelWaypointsPresets(record.LevelId))
+                presets.push_back(&p);
+            if (const auto* background = config.Background(record.Background))
+                for (const auto& p : background->WaypointPresets)
+                    presets.push_back(&p);
+            for (const auto* preset : presets)
+                if (stored.size() < preset->Waypoints.size())
+                    problems.push_back(at + ": " + std::to_string(stored.size()) + " names for " +
+                                       std::to_string(preset->Waypoints.size()) + " places");
+        }
+
+        if (UsesWrongNames(record.LevelId)) {
+            const std::vector<std::string> own = AllNames(record);
+            std::set<std::string> wrong;
+            for (const auto& other : config.Records())
+                if (other.LevelId == record.LevelId && other.CategoryId == record.CategoryId &&
+                    other.SubCategoryId != record.SubCategoryId)
+                    for (const auto& name : other.StoredAdditionalItems())
+                        if (std::find(own.begin(), own.end(), name) == own.end()) wrong.insert(name);
+            if (wrong.size() < RequiredWrongNames)
+                problems.push_back(at + ": only " + std::to_string(wrong.size()) +
+                                   " distinct wrong names in the other sub-categories, " +
+                                   std::to_string(RequiredWrongNames) + " needed");
+        }
+    }
+    return problems;
+}
+
+} // namespace gameplay

@@ -1,0 +1,40 @@
+#include "gameplay/config/GameplaySubcategoryItemsConfig.h"
+
+#include "core/utils/ListExtensions.h"
+
+#include <string_view>
+
+namespace gameplay {
+
+const std::array<std::vector<std::string>, 3>& GameplaySubcategoryItemsConfig::RedLists() {
+    static const std::array<std::vector<std::string>, 3> lists{{
+        {"RedApple", "RedCherry", "RedStrawberry", "RedFireEngine"},
+        {"RedStrawberry", "RedFireEngine", "RedTomato", "RedRoseHip"},
+        {"RedCherry", "RedRoseHip", "RedPepper", "RedGarnet"},
+    }};
+    return lists;
+}
+
+std::vector<std::string>& GameplaySubcategoryItemsConfig::AdditionalItems() {
+    if (!IsRedException()) return _additionalItems;
+    const auto& lists = RedLists();
+    _drawn = core::utils::ListExtensions::GetRandomItem(
+        std::vector<std::vector<std::string>>(lists.begin(), lists.end()));
+    return _drawn;
+}
+
+std::string GameplaySubcategoryItemsConfig::ItemPath(const std::string& itemName) const {
+    std::string path = ResourceLoadPath;
+    constexpr std::string_view slot = "{0}";
+    for (auto at = path.find(slot); at != std::string::npos; at = path.find(slot, at + itemName.size()))
+        path.replace(at, slot.size(), itemName);
+    return path;
+}
+
+std::string GameplaySubcategoryItemsConfig::MakeName(core::LevelId level, CategoryID category,
+                                                     int subCategory) {
+    return std::string(core::LevelName(level)) + "_" + std::string(core::utils::EnumName(category)) + "_" +
+           std::to_string(subCategory);
+}
+
+} // namespace gameplay

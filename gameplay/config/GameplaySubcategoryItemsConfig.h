@@ -1,0 +1,45 @@
+#pragma once
+#include "core/scenes/LevelId.h"
+#include "gameplay/cycle/CategoryID.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace gameplay {
+
+// One item set: the items of one sub-category in one level scene.
+class GameplaySubcategoryItemsConfig {
+public:
+    // The three fixed lists the red set draws from at each read.
+    static const std::array<std::vector<std::string>, 3>& RedLists();
+
+    std::string _name; // "{level}_{category}_{sub-category}"
+    core::LevelId LevelId = core::LevelId::Familiarization;
+    CategoryID CategoryId = CategoryID::None;
+    int SubCategoryId = 1;
+    // "{0}" becomes an item name: the resource path of that item's template.
+    std::string ResourceLoadPath;
+    std::string MainItem;
+    // The template path of the level background.
+    std::string Background;
+
+    bool IsMainItemExist() const { return !MainItem.empty(); }
+    // The stored list itself, so a caller that shuffles it changes the stored order for the run. The red
+    // set is the exception: each read gives a new list, one of RedLists() chosen at random.
+    std::vector<std::string>& AdditionalItems();
+    // The stored list, as authored (also for the red set).
+    const std::vector<std::string>& StoredAdditionalItems() const { return _additionalItems; }
+    void SetAdditionalItems(std::vector<std::string> items) { _additionalItems = std::move(items); }
+    bool IsRedException() const { return CategoryId == CategoryID::Colors && SubCategoryId == 1; }
+
+    // The path of one item's template.
+    std::string ItemPath(const std::string& itemName) const;
+    static std::string MakeName(core::LevelId level, CategoryID category, int subCategory);
+
+private:
+    std::vector<std::string> _additionalItems;
+    std::vector<std::string> _drawn; // the red set's latest draw
+};
+
+} // namespace gameplay

@@ -1,0 +1,122 @@
+#include "gameplay/scenes/LevelScene.h"
+
+#include "core/popups/PopupArt.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/input/UIItem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraAnchor.h"
+#include "engine/render/TextureRenderer.h"
+#include "engine/tween/TweenEngine.h"
+#include "gameplay/level/BaseGameplayController.h"
+#include "gameplay/progress/BaseProgressBar.h"
+#include "gameplay/progress/WinParticlesScreen.h"
+#include "gameplay/scenes/LevelArt.h"
+#include "gameplay/scenes/LevelTemplates.h"
+
+#include <algorithm>
+
+namespace gameplay {
+namespace {
+
+using engine::Vec2;
+
+engine::Camera& MakeCamera(engine::World& world) {
+    engine::GameObject& object = world.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(LevelScene::CameraSize);
+    camera.SetResolutionOverride({1280, 720, engine::CameraAutoScale::FitHeight, 1});
+    camera.SetBackgroundColor({0.55f, 0.82f, 0.95f, 1});
+    return camera;
+}
+
+// A cream track with a green fill that grows from a dot to the golden goal at its right end.
+BaseProgressBar& MakeProgressBar(engine::World& world, engine::Container& c, engine::Camera& camera) {
+    static constexpr float TrackWidth = 6.6f, TrackHeight = 0.78f, FillHeight = 0.5f;
+    static constexpr float FillLeft = -TrackWidth / 2 + 0.14f, FillMax = TrackWidth - 0.28f - 0.5f;
+    engine::GameObject& object = world.CreateObject("ProgressBar");
+    object.GetTransform().SetLocalPosition({0, 0, -1});
+    auto& anchor = object.AddComponent<engine::CameraAnchor>();
+    anchor.SetAnchorPoint(engine::AnchorPoint::UpperCenter);
+    anchor.SetAnchorOffsetPixels({0, -62});
+    anchor.SetAnchorCamera(&camera);
+    core::PopupArt art(world, c);
+    art.RoundedRect(object.GetTransform(), {0, -0.06f}, {TrackWidth + 0.08f, TrackHeight + 0.08f},
+                    (TrackHeight + 0.08f) / 2, {0.09f, 0.06f, 0.2f, 0.22f}, {0, 0, 0, 0}, 0, 9, "Shadow");
+    art.RoundedRect(object.GetTransform(), {0, 0}, {TrackWidth, TrackHeight}, TrackHeight / 2,
+                    LevelArt::Cream, LevelArt::LeafEdge, 0.07f, 10, "Track");
+    engine::Transform& t = object.GetTransform();
+    auto& left = art.Disc(t, {FillLeft + FillHeight / 2, 0}, FillHeight, LevelArt::Leaf, {0, 0, 0, 0}, 0, 12);
+    auto& middle = art.Solid(t, {FillLeft + FillHeight / 2, 0}, {0.001f, FillHeight}, LevelArt::Leaf, 12);
+    auto& right =
+        art.Disc(t, {FillLeft + FillHeight / 2, 0}, FillHeight, LevelArt::Leaf, {0, 0, 0, 0}, 0, 12);
+    auto& shine = art.Solid(t, {FillLeft + FillHeight / 2, 0.1f}, {0.001f, 0.08f}, {1, 1, 1, 0.45f}, 13);
+    art.Disc(t, {TrackWidth / 2 - 0.05f, 0}, 1.0f, {1.0f, 0.78f, 0.16f}, {0.93f, 0.5f, 0.07f}, 0.08f, 14);
+    art.Disc(t, {TrackWidth / 2 - 0.16f, 0.14f}, 0.26f, {1, 1, 1, 0.7f}, {0, 0, 0, 0}, 0, 15);
+    (void)left;
+    auto& bar = object.AddComponent<BaseProgressBar>();
+    bar.SetTweens(c.TryResolve<engine::TweenEngine>());
+    engine::Ref<engine::TextureRenderer> middleRef(&middle), rightRef(&right), shineRef(&shine);
+    bar.SetWidthSetter([middleRef, rightRef, shineRef](float width) {
+        const float w = std::max(width, FillHeight);
+        const float span = w - FillHeight;
+        if (auto* m = middleRef.Get()) {
+            m->GetTransform().SetLocalPosition({FillLeft + FillHeight / 2 + span / 2, 0, 0});
+            m->GetTransform().SetLocalScale({std::max(span, 0.001f), FillHeight, 1});
+        }
+        if (auto* s = shineRef.Get()) {
+            s->GetTransform().SetLocalPosition({FillLeft + FillHeight / 2 + span / 2, 0.1f, 0});
+            s->GetTransform().SetLocalScale({std::max(span * 0.9f, 0.001f), 0.08f, 1});
+        }
+        if (auto* r = rightRef.Get())
+            r->GetTransform().SetLocalPosition({FillLeft + FillHeight / 2 + span, 0, 0});
+    });
+    bar.SetRange(FillHeight, FillHeight + FillMax);
+    return bar;
+}
+
+WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
+    engine::GameObject& object = world.CreateObject("WinParticlesScreen");
+    object.GetTransform().SetLocalPosition({0, 0, -4});
+    core::PopupArt art(world, c);
+    auto& backdrop = art.Solid(object.GetTransform(), {0, 0}, {80, 50}, {0.05f, 0.03f, 0.15f, 1}, 50);
+    backdrop.SetAlpha(0);
+    backdrop.SetEnabled(false);
+    auto& collider = object.AddComponent<engine::BoxCollider>(engine::Vec3{80, 50, 0});
+    object.AddComponent<engine::UIItem>();
+    auto& screen = object.AddComponent<WinParticlesScreen>();
+    screen.Inject(c);
+    screen.SetCollider(&collider);
+    screen.SetBackdrop(&backdrop);
+    screen.ParticleSets() = {
+        {"Gameplay/WinParticles/BalloonRed", "Gameplay/WinParticles/BalloonYellow",
+         "Gameplay/WinParticles/BalloonBlue", "Gameplay/WinParticles/BalloonGreen",
+         "Gameplay/WinParticles/BalloonPurple"},
+        {"Gameplay/WinParticles/BubbleSoap", "Gameplay/WinParticles/BalloonYellow",
+         "Gameplay/WinParticles/BalloonBlue", "Gameplay/WinParticles/BubbleSoap"},
+    };
+    return screen;
+}
+
+} // namespace
+
+BaseGameplayController& LevelScene::Build(engine::World& world, engine::Container& c, core::LevelId level) {
+    engine::Camera& camera = MakeCamera(world);
+    BaseProgressBar& bar = MakeProgressBar(world, c, camera);
+    WinParticlesScreen& win = MakeWinScreen(world, c);
+    engine::GameObject& object = world.CreateObject("GameplayController");
+    auto& controller = object.AddComponent<BaseGameplayController>();
+    controller.Inject(c);
+    controller.SetSceneObjects(&camera, &bar, &win);
+    if (level == core::LevelId::Familiarization)
+        for (int category = 1; category <= 7; ++category)
+            controller.CategoriesGameplay().push_back(
+                {static_cast<CategoryID>(category), LevelTemplates::FamiliarizationGameplayPath(category)});
+    return controller;
+}
+
+} // namespace gameplay
