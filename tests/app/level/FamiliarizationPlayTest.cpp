@@ -46,6 +46,14 @@ fs::path VoicedRoot() {
     put(frames * 2, 4);
     for (uint32_t i = 0; i < frames; ++i)
         put(static_cast<uint16_t>(static_cast<int16_t>(1500 * std::sin(i * 0.07))), 2);
+    // The shipped entries of these names would win the lookup (the first match) with clips a test build lacks.
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& entry : catalogue) {
+        const std::string key = entry.value("SoundId", "");
+        if (!key.starts_with("v_Items.") || !names.count(key.substr(std::string("v_Items.").size())))
+            kept.push_back(entry);
+    }
+    catalogue = std::move(kept);
     fs::create_directories(root / "Voices" / "Items");
     for (const auto& n : names) {
         std::ofstream(root / "Voices" / "Items" / (n + ".wav"), std::ios::binary) << wav;

@@ -109,9 +109,17 @@ TEST(AssetCatalogue, EveryItemOfTheLevelDataIsMapped) {
 TEST(AssetCatalogue, EveryVoicePhraseUsedIsCataloguedAndHasATextInEveryLanguage) {
     const std::set<std::string> catalogue = CatalogueVoiceKeys();
     ASSERT_FALSE(catalogue.empty());
-    for (const auto& [key, file] : VoiceKeysUsed())
+    for (const auto& [key, file] : VoiceKeysUsed()) {
+        if (key.back() == '.') {
+            // The head of keys the code completes ("v_Items." + name): some catalogue key must carry it.
+            const auto next = catalogue.lower_bound(key);
+            EXPECT_TRUE(next != catalogue.end() && next->rfind(key, 0) == 0)
+                << "no catalogue key starts with " << key << " (used in " << file << ")";
+            continue;
+        }
         EXPECT_TRUE(catalogue.count(key))
             << key << " (used in " << file << ") is not in Sounds/SoundsConfig.json";
+    }
     for (const auto& [name, source] : MappedItems())
         EXPECT_TRUE(catalogue.count("v_Items." + name)) << name;
 
