@@ -26,6 +26,9 @@ test: build-test build-clang
 	cmake --preset debug-tsan
 	cmake --build --preset debug-tsan
 	ctest --preset debug-tsan
+	cmake --preset release-tests
+	cmake --build --preset release-tests
+	ctest --preset release-tests
 
 bench: build-release
 	@scripts/bench build/release
