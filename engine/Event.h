@@ -55,7 +55,8 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        for (auto& s : _slots) s->removed = true;
+        for (auto& s : _slots)
+            s->removed = true;
     }
 
     Subscription Subscribe(Handler handler) {
@@ -99,7 +100,8 @@ public:
         return n;
     }
     void Clear() {
-        for (auto& s : _slots) s->removed = true;
+        for (auto& s : _slots)
+            s->removed = true;
         Prune();
     }
 
@@ -112,7 +114,10 @@ private:
 
     void Prune() {
         if (_raising > 0) return;
-        std::erase_if(_slots, [](const std::shared_ptr<Slot>& s) { return s->removed; });
+        // A dead owner's handler goes too, so what it captured is not kept until the event next fires.
+        std::erase_if(_slots, [](const std::shared_ptr<Slot>& s) {
+            return s->removed || (s->owned && s->owner.expired());
+        });
     }
 
     std::vector<std::shared_ptr<Slot>> _slots;

@@ -74,6 +74,18 @@ TEST(Event, OwnedHandlerStopsWhenItsOwnerDies) {
     EXPECT_EQ(e.SubscriberCount(), 0u);
 }
 
+TEST(Event, ADeadOwnersHandlerLetsGoOfItsCapturesAtTheNextSubscription) {
+    Event<> e;
+    auto captured = std::make_shared<int>(0);
+    auto owner = std::make_unique<Owner>();
+    e.Subscribe(*owner, [captured] { ++*captured; });
+    EXPECT_EQ(captured.use_count(), 2);
+    owner.reset();
+    Owner other;
+    e.Subscribe(other, [] {});
+    EXPECT_EQ(captured.use_count(), 1) << "a handler that can never run again still holds what it captured";
+}
+
 TEST(Event, OwnerDestroyedByAnEarlierHandlerOfTheSameRaiseIsSkipped) {
     Event<> e;
     auto owner = std::make_unique<Owner>();
