@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Trackable.h"
+#include "engine/physics/Physics.h"
+
+#include <cstdint>
+
+namespace engine {
+class Camera;
+class UIItem;
+} // namespace engine
+
+namespace gameplay {
+
+class PointsConnectionSet;
+
+// Drives a figure from a finger: the press on the UI item starts the line at the finger, every frame while
+// pressed the line follows and every point under the finger is offered to the set, the lift drops the line.
+class PointsConnectionInput : public engine::Component {
+public:
+    void SetUIItem(engine::UIItem* item);
+    void SetStrokeSet(PointsConnectionSet* set);
+    void SetLayerMask(std::uint32_t mask) { _layerMask = mask; }
+    bool IsPressed() const { return _isPressed; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Down();
+    void Up();
+    // The set's camera, else the one that saw the press.
+    engine::Camera* ScreenCamera() const;
+
+    std::uint32_t _layerMask = engine::Physics::AllLayers;
+    engine::Ref<engine::UIItem> _uiItem;
+    engine::Ref<PointsConnectionSet> _strokeSet;
+    engine::Subscription _down;
+    engine::Subscription _up;
+    bool _isPressed = false;
+};
+
+} // namespace gameplay
