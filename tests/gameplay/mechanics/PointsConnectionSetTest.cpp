@@ -1,5 +1,6 @@
 #include "gameplay/mechanics/PointsConnectionSet.h"
 #include "core/sprites/SpriteRendererUniversalSprite.h"
+#include "engine/Frame.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
@@ -14,6 +15,8 @@
 #include "gameplay/mechanics/LineRendererPointsConnectionSegment.h"
 #include "gameplay/mechanics/PointsConnectionInput.h"
 #include "gameplay/mechanics/PointsConnectionSegment.h"
+#include "support/FingerEvents.h"
+#include "support/FrameSteps.h"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
@@ -83,13 +86,7 @@ struct Board {
         set->OnStrokingCompleted.Subscribe(*set, [this] { ++shown; });
         Frame();
     }
-    void Frame() {
-        world.BeginFrame(1.0 / 60);
-        world.Update();
-        tweens.Update();
-        world.LateUpdate();
-        world.EndFrame();
-    }
+    void Frame() { testsupport::StepWithTweens(world, tweens, 1); }
     void Seconds(double s) {
         for (int i = 0, n = static_cast<int>(std::lround(s * 60)); i < n; ++i)
             Frame();
@@ -380,22 +377,13 @@ struct Drawing : ::testing::Test, Board {
         Step();
     }
     void Step() {
-        world.BeginFrame(1.0 / 60);
-        input.Update(world);
-        world.Update();
-        tweens.Update();
-        world.LateUpdate();
-        world.EndFrame();
+        engine::FrameParts parts;
+        parts.input = [this] { input.Update(world); };
+        parts.tweens = &tweens;
+        engine::RunFrame(world, 1.0 / 60, parts);
     }
     void Finger(Uint32 type, engine::Vec2 at) {
-        const engine::Vec2 s = camera->WorldToScreenPoint({at, 0});
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = 1;
-        e.tfinger.x = s.x / static_cast<float>(world.ScreenWidth());
-        e.tfinger.y = s.y / static_cast<float>(world.ScreenHeight());
-        input.HandleEvent(e);
+        testsupport::SendFinger(input, world, *camera, type, at);
         Step();
     }
     engine::Vec2 At(int i) const {
