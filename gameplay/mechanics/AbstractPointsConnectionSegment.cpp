@@ -16,6 +16,10 @@ void AbstractPointsConnectionSegment::SetVisuals(engine::GameObject* parentSprit
     _outline = outline;
 }
 
+PointsConnectionSet* AbstractPointsConnectionSegment::Set() const {
+    return _pointsConnectionSet.Get();
+}
+
 engine::Transform& AbstractPointsConnectionSegment::ParentSprite() const {
     if (auto* o = _parentSprite.Get()) return o->GetTransform();
     return GetTransform();
@@ -44,9 +48,10 @@ void AbstractPointsConnectionSegment::SetWaitingConnect() {
 
 void AbstractPointsConnectionSegment::SetState(PointsConnectionSegmentState state, double time) {
     _currentState = state;
-    const auto* look = _pointsConnectionSet ? _pointsConnectionSet->GetSegmentStateData(state) : nullptr;
+    PointsConnectionSet* set = Set();
+    const auto* look = set ? set->GetSegmentStateData(state) : nullptr;
     if (!look) return;
-    if (_pointsConnectionSet->IsPulse) {
+    if (set->IsPulse) {
         if (state == PointsConnectionSegmentState::WaitingForConnect)
             StartPulse();
         else
@@ -63,23 +68,22 @@ void AbstractPointsConnectionSegment::SetState(PointsConnectionSegmentState stat
 }
 
 float AbstractPointsConnectionSegment::LookScale() const {
-    const auto* look =
-        _pointsConnectionSet ? _pointsConnectionSet->GetSegmentStateData(_currentState) : nullptr;
+    PointsConnectionSet* set = Set();
+    const auto* look = set ? set->GetSegmentStateData(_currentState) : nullptr;
     return look ? look->Scale() : 1.0f;
 }
 
 void AbstractPointsConnectionSegment::StartPulse() {
-    if (!_tweens || !_pointsConnectionSet) return;
+    PointsConnectionSet* set = Set();
+    if (!_tweens || !set) return;
     _pulseTween.Kill();
     const float scale = LookScale();
-    const double half = _pointsConnectionSet->PulseDelay / 2;
+    const double half = set->PulseDelay / 2;
     engine::Transform& sprite = ParentSprite();
     _pulseTween = _tweens->CreateSequence(*this);
-    _pulseTween
-        .Append(_tweens->Scale(sprite, scale * _pointsConnectionSet->PulseSize, half)
-                    .SetEase(engine::Ease::Linear))
+    _pulseTween.Append(_tweens->Scale(sprite, scale * set->PulseSize, half).SetEase(engine::Ease::Linear))
         .Append(_tweens->Scale(sprite, scale, half).SetEase(engine::Ease::Linear))
-        .AppendInterval(_pointsConnectionSet->PulseDelay)
+        .AppendInterval(set->PulseDelay)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetDelay(PulseStartDelay);
 }

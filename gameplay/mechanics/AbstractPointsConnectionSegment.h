@@ -52,10 +52,12 @@ public:
 
 protected:
     engine::TweenEngine* _tweens = nullptr;
-    PointsConnectionSet* _pointsConnectionSet = nullptr;
+    // The set may go first: its points then keep the look they have.
+    engine::Ref<PointsConnectionSet> _pointsConnectionSet;
 
 private:
     float LookScale() const;
+    PointsConnectionSet* Set() const;
 
     engine::Ref<engine::GameObject> _parentSprite;
     engine::Ref<core::UniversalSprite> _inner;

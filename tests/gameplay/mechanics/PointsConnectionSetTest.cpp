@@ -253,6 +253,20 @@ TEST_F(Figure, ASetWithoutPointsStartsAndReportsNothingDone) {
     EXPECT_EQ(animated.set->GetStrokeStatus(), 0);
 }
 
+TEST_F(Figure, PointsOutliveTheirSet) {
+    Build(3);
+    set->StartStroking(false);
+    Seconds(0.5);
+    set->Destroy();
+    Frame();
+    points[1]->SetConnected();
+    points[2]->SetWaitingConnect();
+    points[0]->StopPulse();
+    Seconds(0.5);
+    EXPECT_EQ(points[1]->GetState(), PointsConnectionSegmentState::Connected);
+    EXPECT_NEAR(ScaleOf(0), 1, 1e-4); // no look left: the plain size
+}
+
 TEST_F(Figure, LiftingTheFingerDropsTheLineAndAPressDrawsItAgain) {
     Build(3);
     set->StartStroking(false);
