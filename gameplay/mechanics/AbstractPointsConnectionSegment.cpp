@@ -2,9 +2,13 @@
 
 #include "core/sprites/UniversalSprite.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/mechanics/PointsConnectionSet.h"
+
+#include <cmath>
+#include <string>
 
 namespace gameplay {
 
@@ -76,6 +80,14 @@ float AbstractPointsConnectionSegment::LookScale() const {
 void AbstractPointsConnectionSegment::StartPulse() {
     PointsConnectionSet* set = Set();
     if (!_tweens || !set) return;
+    if (!std::isfinite(set->PulseDelay) || set->PulseDelay <= 0 || !std::isfinite(set->PulseSize)) {
+        // An endless loop of zero or undefined length would never let the frame go on.
+        engine::LogWarning("PointsConnectionSegment", "'" + Owner().Name() +
+                                                          "' has no pulse: its figure's pulse delay " +
+                                                          std::to_string(set->PulseDelay) + " or size " +
+                                                          std::to_string(set->PulseSize) + " is unusable");
+        return;
+    }
     _pulseTween.Kill();
     const float scale = LookScale();
     const double half = set->PulseDelay / 2;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -219,6 +220,23 @@ TEST_F(Figure, WithoutPulseTheWaitingPointKeepsStill) {
     Seconds(1.2);
     EXPECT_FALSE(points[1]->IsPulsing());
     EXPECT_NEAR(ScaleOf(1), WaitingScale, 1e-4);
+}
+
+TEST(PointsFigure, AnUnusablePulseIsLeftOutAndTheFigureStillWorks) {
+    for (const auto& [delay, size] :
+         {std::pair{0.0f, 1.2f}, std::pair{-1.0f, 1.2f}, std::pair{NAN, 1.2f}, std::pair{1.0f, INFINITY}}) {
+        SCOPED_TRACE(delay);
+        Board f;
+        f.Build(3);
+        f.set->PulseDelay = delay;
+        f.set->PulseSize = size;
+        f.set->StartStroking(false);
+        f.Seconds(1);
+        EXPECT_FALSE(f.points[1]->IsPulsing());
+        EXPECT_NEAR(f.ScaleOf(1), WaitingScale, 1e-4);
+        f.Reach(1);
+        EXPECT_EQ(f.set->CurrentIndex(), 1);
+    }
 }
 
 TEST_F(Figure, StrokeStatusCountsConnectedPoints) {
