@@ -1,15 +1,16 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Trackable.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
-class GameObject;
 class InputSystem;
 class TweenEngine;
-class UIItem;
 } // namespace engine
 
 namespace frontend {
