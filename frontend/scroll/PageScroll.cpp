@@ -20,33 +20,20 @@ void PageScroll::Setup(engine::InputSystem& input, engine::TweenEngine& tweens, 
 }
 
 void PageScroll::SetElements(const std::vector<engine::GameObject*>& elements, float offset) {
-    if (!std::isfinite(offset)) {
-        engine::LogError("SCROLL", "PageScroll: page pitch is not a number; kept " + std::to_string(_offset));
-        offset = _offset;
-    }
-    _elements.clear();
-    for (engine::GameObject* e : elements)
-        _elements.emplace_back(e);
-    _offset = offset;
+    _elements.Set(elements, offset, "PageScroll");
     Layout();
 }
 
 void PageScroll::Layout() {
-    for (std::size_t i = 0; i < _elements.size(); ++i) {
-        engine::GameObject* e = _elements[i].Get();
-        if (!e) continue;
-        engine::Vec3 p = e->GetTransform().LocalPosition();
-        p.x = std::round(_offset * static_cast<float>(i) * 100.0f) / 100.0f;
-        e->GetTransform().SetLocalPosition(p);
-    }
+    _elements.LayOut(true);
 }
 
 float PageScroll::ScrollLength() const {
-    return std::abs(_offset * static_cast<float>(std::max<std::size_t>(_elements.size(), 1) - 1));
+    return std::abs(_elements.Offset() * static_cast<float>(std::max(_elements.Count(), 1) - 1));
 }
 
 int PageScroll::Clamp(int index) const {
-    return std::clamp(index, 0, std::max(0, static_cast<int>(_elements.size()) - 1));
+    return std::clamp(index, 0, std::max(0, _elements.Count() - 1));
 }
 
 void PageScroll::Update() {
@@ -104,9 +91,9 @@ void PageScroll::Ended(float x) {
     int target = 0;
     if (speed > kFlickSpeed && moved != 0) {
         target = _currentIndex - (moved > 0 ? 1 : -1);
-    } else if (_offset != 0) {
+    } else if (_elements.Offset() != 0) {
         target = static_cast<int>(
-            std::lround(std::abs(_content.Get()->GetTransform().LocalPosition().x / _offset)));
+            std::lround(std::abs(_content.Get()->GetTransform().LocalPosition().x / _elements.Offset())));
     }
     MoveToPos(target, smoothScrollTime);
 }
@@ -123,8 +110,8 @@ engine::Tween PageScroll::MoveToPos(int index, float time, std::function<void()>
     }
     const engine::Ref<PageScroll> self(*this);
     _tween = _tweens
-                 ->LocalMoveX(content->GetTransform(), -_offset * static_cast<float>(_currentIndex),
-                              std::max(0.0f, time))
+                 ->LocalMoveX(content->GetTransform(),
+                              -_elements.Offset() * static_cast<float>(_currentIndex), std::max(0.0f, time))
                  .SetEase(moveModel)
                  .OnComplete([self, index, callback = std::move(callback)] {
                      if (PageScroll* s = self.Get()) s->_isScrolling = false;
@@ -140,7 +127,7 @@ void PageScroll::MoveToPos(int index) {
     engine::GameObject* content = _content.Get();
     if (!content) return;
     engine::Vec3 p = content->GetTransform().LocalPosition();
-    p.x = -_offset * static_cast<float>(_currentIndex);
+    p.x = -_elements.Offset() * static_cast<float>(_currentIndex);
     content->GetTransform().SetLocalPosition(p);
 }
 

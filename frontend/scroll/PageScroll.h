@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "frontend/scroll/PagedItems.h"
 
 #include <functional>
 #include <vector>
@@ -61,8 +62,7 @@ private:
     engine::TweenEngine* _tweens = nullptr;
     engine::Ref<engine::GameObject> _content;
     engine::Ref<engine::Camera> _camera;
-    std::vector<engine::Ref<engine::GameObject>> _elements;
-    float _offset = 15.5f;
+    PagedItems _elements{15.5f};
     int _currentIndex = 0;
     bool _isScrolling = false;
     bool _touching = false;

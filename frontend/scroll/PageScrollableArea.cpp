@@ -13,10 +13,6 @@
 
 namespace frontend {
 
-engine::GameObject* PageScrollableArea::ItemAt(int index) const {
-    return index >= 0 && index < ItemCount() ? _items[static_cast<std::size_t>(index)].Get() : nullptr;
-}
-
 int PageScrollableArea::CurrentItemIndex() const {
     ScrollableArea* area = _scrollableArea.Get();
     return area ? area->PageIndex() : -1;
@@ -31,29 +27,13 @@ float PageScrollableArea::SensitivityMultiplier(float /*velocity*/) const {
 }
 
 void PageScrollableArea::SetElements(const std::vector<engine::GameObject*>& items, float offset) {
-    if (!std::isfinite(offset)) {
-        engine::LogError("SCROLL",
-                         "PageScrollableArea: item pitch is not a number; kept " + std::to_string(_offset));
-        offset = _offset;
-    }
-    _items.clear();
-    for (engine::GameObject* item : items)
-        _items.emplace_back(item);
-    _offset = offset;
+    _items.Set(items, offset, "PageScrollableArea");
     SortItems();
 }
 
 void PageScrollableArea::SortItems() {
     ScrollableArea* area = _scrollableArea.Get();
-    const bool alongX = !area || area->scrollAxes == Axes::XAxis;
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        engine::GameObject* item = _items[i].Get();
-        if (!item) continue;
-        const float at = std::round(_offset * static_cast<float>(i) * 100.0f) / 100.0f;
-        engine::Vec3 p = item->GetTransform().LocalPosition();
-        (alongX ? p.x : p.y) = at;
-        item->GetTransform().SetLocalPosition(p);
-    }
+    _items.LayOut(!area || area->scrollAxes == Axes::XAxis);
 }
 
 int PageScrollableArea::ClampIndex(int index) const {
@@ -67,7 +47,7 @@ engine::Tween PageScrollableArea::MoveToPos(int index, float time, std::function
         if (callback) callback();
         return {};
     }
-    const float x = -_offset * static_cast<float>(ClampIndex(index));
+    const float x = -_items.Offset() * static_cast<float>(ClampIndex(index));
     const engine::Ref<PageScrollableArea> self(*this);
     return area->Tweens()
         ->LocalMoveX(content->GetTransform(), x, std::max(0.0f, time))
@@ -85,7 +65,7 @@ void PageScrollableArea::MoveToPos(int index) {
     engine::GameObject* content = area ? area->ContentContainer() : nullptr;
     if (!content) return;
     engine::Vec3 p = content->GetTransform().LocalPosition();
-    p.x = -_offset * static_cast<float>(ClampIndex(index));
+    p.x = -_items.Offset() * static_cast<float>(ClampIndex(index));
     content->GetTransform().SetLocalPosition(p);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Trackable.h"
 #include "engine/tween/Tween.h"
+#include "frontend/scroll/PagedItems.h"
 
 #include <functional>
 #include <vector>
@@ -29,10 +30,10 @@ public:
     engine::Event<int> OnPinToPageComplete;
 
     ScrollableArea* GetScrollableArea() const { return _scrollableArea.Get(); }
-    const std::vector<engine::Ref<engine::GameObject>>& Items() const { return _items; }
-    int ItemCount() const { return static_cast<int>(_items.size()); }
-    engine::GameObject* ItemAt(int index) const;
-    float Offset() const { return _offset; }
+    const std::vector<engine::Ref<engine::GameObject>>& Items() const { return _items.Items(); }
+    int ItemCount() const { return _items.Count(); }
+    engine::GameObject* ItemAt(int index) const { return _items.At(index); }
+    float Offset() const { return _items.Offset(); }
     // The area's page, or -1 while paging is off.
     int CurrentItemIndex() const;
     float MinVelocityForPinElements() const { return _minVelocityForPinElements; }
@@ -64,8 +65,7 @@ private:
     int ClampIndex(int index) const;
 
     engine::Ref<ScrollableArea> _scrollableArea;
-    std::vector<engine::Ref<engine::GameObject>> _items;
-    float _offset = kDefaultOffset;
+    PagedItems _items{kDefaultOffset};
     float _minVelocityForPinElements = 1;
     engine::Subscription _scroll, _pageChanged, _pinComplete, _down, _release;
 };

@@ -1,6 +1,5 @@
-#include "engine/input/InputFixture.h"
+#include "frontend/scroll/ScrollFixture.h"
 
-#include "engine/tween/TweenEngine.h"
 #include "frontend/scroll/AutoScrolling.h"
 #include "frontend/scroll/CycleAutoScroll.h"
 #include "frontend/scroll/PageScrollableArea.h"
@@ -14,29 +13,10 @@ using frontend::ScrollableArea;
 
 namespace {
 
-// A horizontal area 10 units wide over 40 units of content (a span of 30).
-struct AutoFixture : InputFixture {
-    TweenEngine tweens{world};
-    GameObject* root = nullptr;
-    ScrollableArea* area = nullptr;
-
-    AutoFixture() {
-        root = &world.CreateObject("area");
-        root->AddComponent<BoxCollider>(Vec3{10, 8, 0});
-        UIItem& surface = root->AddComponent<UIItem>();
-        GameObject& content = world.CreateObject("content", &root->GetTransform());
-        area = &root->AddComponent<ScrollableArea>();
-        area->scrollAxes = Axes::XAxis;
-        area->Setup(input, tweens, content, surface);
-        area->SetVisibleAreaLength(10);
-        area->SetContentLength(40);
-    }
+struct AutoFixture : ScrollFixture {
     void Run(double seconds, double dt = 1.0 / 60) {
-        FrameParts parts;
-        parts.input = [this] { input.Update(world); };
-        parts.tweens = &tweens;
         for (double t = 0; t < seconds - 1e-9; t += dt)
-            RunFrame(world, dt, parts);
+            Step(dt);
     }
 };
 
