@@ -64,12 +64,18 @@ void ScrollableArea::OnEnable() {
     if (!item) return;
     _down = item->OnDown.Subscribe([this] { BackgroundButtonDown(); });
     _release = item->OnRelease.Subscribe([this] { BackgroundButtonRelease(); });
+    _hoverEnter = item->OnHoverEnter.Subscribe([this] { BackgroundHover(true); });
+    _hoverExit = item->OnHoverExit.Subscribe([this] { BackgroundHover(false); });
 }
 
 void ScrollableArea::OnDisable() {
     _down.Reset();
     _release.Reset();
+    _hoverEnter.Reset();
+    _hoverExit.Reset();
     _inputUpdated.Reset();
+    _wheel.Reset();
+    _isBackgroundButtonOver = false;
     _isBackgroundButtonDown = false;
     _isSwipeScrollingInProgress = false;
     _cancelChildrenPending = false;
@@ -174,6 +180,22 @@ void ScrollableArea::BackgroundButtonRelease() {
         PinTo(p, kMomentumGain * pages->MinVelocityForPinElements());
         _pinToElement = false;
     }
+}
+
+void ScrollableArea::BackgroundHover(bool over) {
+    _isBackgroundButtonOver = over;
+    if (over && allowScrollWheel && _input)
+        _wheel = _input->InputUpdated.Subscribe([this] { Wheel(); });
+    else
+        _wheel.Reset();
+}
+
+void ScrollableArea::Wheel() {
+    const float delta = _input ? _input->WheelDelta() : 0.0f;
+    if (!allowScrollWheel || !(delta != 0) || !std::isfinite(delta)) return;
+    // Away from the user moves back toward the start.
+    SetValue(Value() + (delta > 0 ? -WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT
+                                  : WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT));
 }
 
 void ScrollableArea::TrackDrag() {

@@ -30,12 +30,14 @@ enum class Axes { XAxis = 0, YAxis = 1 };
 class ScrollableArea : public engine::Component {
 public:
     static constexpr float SWIPE_SCROLLING_FIRST_SCROLL_THRESHOLD = 0.1f;
+    static constexpr float WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT = 0.1f;
 
     void Setup(engine::InputSystem& input, engine::TweenEngine& tweens, engine::GameObject& contentContainer,
                engine::UIItem& backgroundUIItem);
 
     Axes scrollAxes = Axes::YAxis;
     bool allowSwipeScrolling = true;
+    bool allowScrollWheel = true;
     bool useFixedScroll = false;
 
     engine::Event<int> OnPageChanged;
@@ -57,6 +59,7 @@ public:
     void SetContentContainerOffset(engine::Vec3 offset);
 
     bool IsPressed() const { return _isBackgroundButtonDown; }
+    bool IsHovered() const { return _isBackgroundButtonOver; }
     bool IsSwiping() const { return _isSwipeScrollingInProgress; }
     float SwipeVelocity() const { return _swipeCurrVelocity; }
     bool IsPinning() const { return _pinToElementTween.IsActive(); }
@@ -85,6 +88,8 @@ private:
     void BackgroundButtonDown();
     void BackgroundButtonRelease();
     void BackgroundOverUpdate();
+    void BackgroundHover(bool over);
+    void Wheel();
     void TrackDrag();
     float PredictRest(float p, float v, float dt) const;
     void PinTo(float restingOffset, float speed);
@@ -109,11 +114,12 @@ private:
     bool _isBackgroundButtonDown = false;
     bool _isSwipeScrollingInProgress = false;
     bool _cancelChildrenPending = false;
+    bool _isBackgroundButtonOver = false;
     engine::Vec3 _pressStart, _contentStart, _contentDest, _pressPrev;
     float _swipeCurrVelocity = 0;
     float _snapBackVelocity = 0;
 
-    engine::Subscription _inputUpdated, _down, _release;
+    engine::Subscription _inputUpdated, _wheel, _down, _release, _hoverEnter, _hoverExit;
 };
 
 } // namespace frontend

@@ -129,6 +129,34 @@ TEST_F(ScrollFixture, SettingTheValueWhileDraggingEndsTheDrag) {
     EXPECT_EQ(seen.back(), 0.5f);
 }
 
+TEST_F(ScrollFixture, TheWheelStepsATenthOnlyWhileTheMouseIsOver) {
+    const auto wheel = [&](Sint32 steps) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = steps;
+        input.HandleEvent(e);
+        Step();
+    };
+    area->SetValue(0.5f);
+    wheel(-1); // the mouse is not over the area yet
+    EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+    Mouse(SDL_MOUSEMOTION, {3, 3});
+    Step();
+    ASSERT_TRUE(area->IsHovered());
+    wheel(-1);
+    EXPECT_FLOAT_EQ(area->Value(), 0.6f);
+    wheel(2);
+    EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+    area->allowScrollWheel = false;
+    wheel(1);
+    EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+    area->allowScrollWheel = true;
+    Mouse(SDL_MOUSEMOTION, {7, 0}); // off the area
+    Step();
+    wheel(1);
+    EXPECT_FLOAT_EQ(area->Value(), 0.5f);
+}
+
 TEST_F(ScrollFixture, LengthChangesKeepTheOffsetAndIgnoreNonsense) {
     area->SetValue(0.5f); // offset 15 of 30
     area->SetContentLength(70);
