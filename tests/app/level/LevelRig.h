@@ -16,10 +16,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace leveltest {
 
@@ -124,8 +126,15 @@ public:
     std::string TapCurrentItem() {
         auto* tapping = Tapping();
         if (!tapping) return {};
-        if (!RunUntil([&] { return tapping->CurrentItem() && tapping->CurrentItem()->IsAvailable(); }, 300))
-            return {};
+        // The item before it finishes with its phrase, which the dummy audio driver plays in real time: a
+        // fast build runs 300 frames before a short clip ends, so wait in real time too.
+        const auto ready = [&] { return tapping->CurrentItem() && tapping->CurrentItem()->IsAvailable(); };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int frames = 0; !ready(); ++frames) {
+            if (frames >= 300 && std::chrono::steady_clock::now() > deadline) return {};
+            _game->RunFrame();
+            if (frames >= 300) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         gameplay::BaseClickItem* item = tapping->CurrentItem();
         const std::string name = item->Owner().Name();
         Tap(item->GetTransform().Position());
