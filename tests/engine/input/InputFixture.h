@@ -6,6 +6,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "support/FingerEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,9 @@ struct InputFixture : ::testing::Test {
         return item;
     }
     void Record(engine::UIItem& item, const std::string& name) {
-        auto note = [this, name](const char* what) { return [this, name, what] { log.push_back(name + "." + what); }; };
+        auto note = [this, name](const char* what) {
+            return [this, name, what] { log.push_back(name + "." + what); };
+        };
         item.OnDown.Subscribe(item, note("Down"));
         item.OnClick.Subscribe(item, note("Click"));
         item.OnRelease.Subscribe(item, note("Release"));
@@ -61,14 +64,7 @@ struct InputFixture : ::testing::Test {
 
     // Synthetic events, as the script runner makes them. Points are in world units.
     void Finger(Uint32 type, SDL_FingerID finger, engine::Vec2 worldPoint, SDL_TouchID touch = 1) {
-        const engine::Vec2 s = Screen(worldPoint);
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = touch;
-        e.tfinger.fingerId = finger;
-        e.tfinger.x = s.x / static_cast<float>(world.ScreenWidth());
-        e.tfinger.y = s.y / static_cast<float>(world.ScreenHeight());
-        input.HandleEvent(e);
+        testsupport::SendFinger(input, world, *camera, type, worldPoint, finger, touch);
     }
     void Mouse(Uint32 type, engine::Vec2 worldPoint, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
         const engine::Vec2 s = Screen(worldPoint);

@@ -10,6 +10,7 @@
 #include "gameplay/items/BaseDragItem.h"
 #include "gameplay/items/BaseDragTarget.h"
 #include "gameplay/items/PracticePlayVoiceButton.h"
+#include "support/FingerEvents.h"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>
@@ -75,14 +76,7 @@ struct Board : ::testing::Test {
             Frame();
     }
     void Finger(Uint32 type, Vec2 worldPoint) {
-        const Vec2 s = camera->WorldToScreenPoint({worldPoint, 0});
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = 1;
-        e.tfinger.x = s.x / static_cast<float>(world.ScreenWidth());
-        e.tfinger.y = s.y / static_cast<float>(world.ScreenHeight());
-        input.HandleEvent(e);
+        testsupport::SendFinger(input, world, *camera, type, worldPoint);
     }
     // Down on the item, a slow move, up at `to`; the item travels at the finger's offset.
     void Drag(Vec2 to) {
