@@ -5,6 +5,7 @@
 #include "core/install/DeviceInfoInstaller.h"
 #include "core/install/IOSNativeReviewInstaller.h"
 #include "core/install/SystemDialogInstaller.h"
+#include "core/team/HalvornTeamHolder.h"
 
 namespace app {
 
@@ -26,7 +27,12 @@ void CommonSubmoduleInstaller::InstallBindings() {
 
 void CommonSubmoduleInstaller::InstallSystemDialogs() { core::SystemDialogInstaller::Install(_container); }
 void CommonSubmoduleInstaller::InstallDebug() { core::DebugServiceInstaller::Install(_container); }
-void CommonSubmoduleInstaller::InstallHalvornTeams() {}
+void CommonSubmoduleInstaller::InstallHalvornTeams() {
+    _container.BindInterfacesAndSelfTo<core::HalvornTeamHolder>()
+        .FromFactory([](engine::Container& c) { return core::HalvornTeamHolder::Create(c); })
+        .AsSingle()
+        .AsInitializable();
+}
 void CommonSubmoduleInstaller::InstallGraphicPlatform() {}
 
 } // namespace app

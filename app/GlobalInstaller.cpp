@@ -9,6 +9,7 @@
 #include "core/install/SoundInstaller.h"
 #include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
+#include "core/parental/MathParentalControl.h"
 #include "core/parental/ParentalControlInstaller.h"
 #include "gameplay/install/GameplayInstaller.h"
 #include "core/analytics/FirebaseService.h"
@@ -68,8 +69,7 @@ void GlobalInstaller::InstallFeedback() {}
 void GlobalInstaller::InstallRate() {}
 void GlobalInstaller::InstallAnalytics() { core::AnalyticsInstaller::Install<core::FirebaseService>(_container); }
 void GlobalInstaller::InstallParentalControl() {
-    // The bound gate runs a transition at once until the question gate lands.
-    core::ParentalControlInstaller<>::Install(_container);
+    core::ParentalControlInstaller<core::MathParentalControl>::Install(_container);
 }
 void GlobalInstaller::InstallDebugPanel() {}
 void GlobalInstaller::InstallGameplay() { gameplay::GameplayInstaller::Install(_container); }

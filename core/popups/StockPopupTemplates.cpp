@@ -1,5 +1,9 @@
 #include "core/popups/StockPopupTemplates.h"
 
+#include "core/parental/MathParentalControl.h"
+#include "core/parental/MathParentalControlCanvasButton.h"
+#include "core/parental/ParentalControlQuestionLabel.h"
+#include "core/parental/PopupParentControlAge.h"
 #include "core/popups/ConfirmExitPopup.h"
 #include "core/popups/PopupArt.h"
 #include "core/popups/PopupConfirmExit.h"
@@ -19,6 +23,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextureRenderer.h"
+#include "engine/text/Label.h"
 #include "engine/tween/TweenEngine.h"
 
 #include <algorithm>
@@ -325,6 +330,58 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
     return root;
 }
 
+// ---- Parents' question ----
+
+// A padlock: the shackle a ring cut by the body, the body a rounded block with a keyhole.
+void Padlock(PopupArt& art, engine::Transform& badge, Accent accent) {
+    art.Disc(badge, {0, 0.32f}, 1.05f, {0, 0, 0, 0}, P::White, 0.2f, Deco + 4);
+    art.RoundedRect(badge, {0, -0.28f}, {1.35f, 1.05f}, 0.18f, P::White, {0, 0, 0, 0}, 0, Deco + 5, "LockBody");
+    art.Disc(badge, {0, -0.2f}, 0.32f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6);
+    art.RoundedRect(badge, {0, -0.42f}, {0.14f, 0.36f}, 0.07f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6, "Keyhole");
+}
+
+engine::GameObject& BuildParentControlAge(engine::World& w, engine::Transform* parent, engine::Container& c) {
+    auto [root, window] = MakeWindowObjects(w, parent, "PopupParentControlAge");
+    PopupArt art(w, c);
+    auto& screen = root.AddComponent<PopupParentControlAge>();
+    screen.SetWindow(window);
+    screen.SetSounds(true, true);
+    const Vec2 size{15.0f, 10.0f};
+    engine::Transform& t = window.GetTransform();
+    const Accent accent{P::Grape, P::GrapeEdge};
+    Frame(art, t, size, accent, art.Text("Popup.ParentalControl.Title", "For grown-ups"));
+
+    // Left: the lock and the sum; right: the digits that answer it.
+    Padlock(art, Badge(art, t, {-4.1f, 2.0f}, 2.3f, accent), accent);
+    art.Label(t, {-4.1f, 0.05f},
+              art.Text("Popup.ParentalControl.Description", "Solve the sum to go on"),
+              Style{.size = 0.6f, .color = P::Ink, .wrapWidth = 5.6f, .box = {5.6f, 1.5f}}, Content);
+    art.RoundedRect(t, {-4.1f, -2.3f}, {5.4f, 2.3f}, 0.5f, P::White, P::PaperEdge, 0.1f, Content - 1, "SumBack");
+    if (engine::GameObject* sum = art.Label(t, {-4.1f, -2.25f}, "",
+                                            Style{.size = 1.3f, .color = P::Ink, .box = {5.0f, 2.0f}}, Content + 1)) {
+        auto& question = sum->AddComponent<ParentalControlQuestionLabel>();
+        question.Inject(c);
+        question.Setup(c.TryResolve<IParentalControl>(), sum->GetComponentInChildren<engine::Label>(true));
+    }
+    auto* gate = c.TryResolve<MathParentalControl>();
+    const std::array<Color, 3> rows{P::Sky, P::Mint, P::Sun};
+    const std::array<Color, 3> rowEdges{P::SkyEdge, P::MintEdge, P::SunEdge};
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int row = (digit - 1) / 3;
+        const int column = (digit - 1) % 3;
+        engine::GameObject& key = art.ButtonBody(
+            t, {1.6f + 2.15f * static_cast<float>(column), 1.55f - 2.15f * static_cast<float>(row)}, {1.85f, 1.85f},
+            rows[static_cast<std::size_t>(row)], rowEdges[static_cast<std::size_t>(row)], std::to_string(digit), 0.95f,
+            Buttons, "Digit" + std::to_string(digit));
+        auto& button = key.AddComponent<MathParentalControlCanvasButton>();
+        button.Inject(c);
+        button.Setup(gate, digit);
+    }
+    screen.SetCloseButton(&CornerClose(art, t, size, c));
+    screen.SetCloseButtonShowTime(0);
+    return root;
+}
+
 template <class F> void Register(engine::World& world, std::string_view path, F build) {
     world.RegisterTemplate(std::string(path), build);
 }
@@ -344,6 +401,7 @@ void RegisterStockPopupTemplates(engine::World& world) {
              });
     Register(world, StockPopupPaths::PushRequest, BuildPushRequest);
     Register(world, StockPopupPaths::Settings, BuildSettings);
+    Register(world, StockPopupPaths::ParentControlAge, BuildParentControlAge);
 }
 
 } // namespace core

@@ -15,9 +15,10 @@ struct StockPopupPaths {
     static constexpr std::string_view ConfirmExitPopup = "Popups/ConfirmExitPopup";
     static constexpr std::string_view PushRequest = "Popups/PushRequest";
     static constexpr std::string_view Settings = "Popups/Settings";
+    static constexpr std::string_view ParentControlAge = "Popups/ParentControlAge";
 };
 
-// Registers the templates of the win, confirm-exit, push-request and settings popups. Their builders take
+// Registers the templates of the win, confirm-exit, push-request, settings and parents' question popups. Their builders take
 // from the container the text renderer (labels), the localization controller (texts in the current
 // language, English without it), and what their buttons use.
 void RegisterStockPopupTemplates(engine::World& world);

@@ -22,25 +22,43 @@ void LinkServices::Inject(engine::Container& container) {
         _urlOpener = &engine->Device().Urls();
 }
 
-void LinkServices::Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
-                       std::function<void()> onSuccess, std::function<void()> onFail,
-                       LostInternetMessage lostInternetMessage) {
+void LinkServices::Gate(const engine::Trackable& owner, ParentalControlShowMode showMode,
+                        std::function<void()> action) {
     if (!_parentalControl) {
         engine::LogWarning("Links", "no parental gate is bound; the link stays closed");
         return;
     }
     _parentalControl->ControlTransition(
-        [life = owner.LifeToken(), check = _internetCheck, onSuccess = std::move(onSuccess),
-         onFail = std::move(onFail), lostInternetMessage] {
-            if (life.expired()) return;
-            if (!check) {
-                if (onSuccess) onSuccess();
-                return;
-            }
-            // The check runs the actions inside the call, so the owner is still alive for them.
-            check->CheckConnection(onSuccess, onFail, lostInternetMessage);
+        [life = owner.LifeToken(), action = std::move(action)] {
+            if (!life.expired() && action) action();
         },
         showMode);
+}
+
+void LinkServices::Check(const engine::Trackable& owner, std::function<void()> onSuccess,
+                         std::function<void()> onFail, LostInternetMessage lostInternetMessage) {
+    if (owner.LifeToken().expired()) return;
+    if (!_internetCheck) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    // The check runs the actions inside the call, so the owner is still alive for them.
+    _internetCheck->CheckConnection(std::move(onSuccess), std::move(onFail), lostInternetMessage);
+}
+
+void LinkServices::Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
+                       std::function<void()> onSuccess, std::function<void()> onFail,
+                       LostInternetMessage lostInternetMessage) {
+    // Only application services are captured: the gate may answer after the owner is gone.
+    Gate(owner, showMode,
+         [check = _internetCheck, onSuccess = std::move(onSuccess), onFail = std::move(onFail),
+          lostInternetMessage] {
+             if (!check) {
+                 if (onSuccess) onSuccess();
+                 return;
+             }
+             check->CheckConnection(onSuccess, onFail, lostInternetMessage);
+         });
 }
 
 bool LinkServices::Open(std::string_view url) {

@@ -33,6 +33,11 @@ public:
     // internet check the connection counts as present.
     void Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
              std::function<void()> onSuccess, std::function<void()> onFail, LostInternetMessage lostInternetMessage);
+    // The two halves of Run: the gate alone (`action` runs once it lets through, if `owner` still lives),
+    // and the internet check alone.
+    void Gate(const engine::Trackable& owner, ParentalControlShowMode showMode, std::function<void()> action);
+    void Check(const engine::Trackable& owner, std::function<void()> onSuccess, std::function<void()> onFail,
+               LostInternetMessage lostInternetMessage);
     // False (with a log line) when there is no opener or the link is empty.
     bool Open(std::string_view url);
 

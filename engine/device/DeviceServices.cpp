@@ -1,5 +1,10 @@
 #include "engine/device/DeviceServices.h"
 
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <fstream>
+
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -95,6 +100,35 @@ LocalDateTime DeviceServices::ToLocal(std::chrono::system_clock::time_point time
     out.utcOffsetSeconds = static_cast<int>(local.tm_gmtoff);
     out.unixMilliseconds = milliseconds;
     return out;
+}
+
+namespace {
+
+std::string FirstLineOf(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    if (in) std::getline(in, line);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+    return line.size() > 120 ? line.substr(0, 120) : line;
+}
+
+} // namespace
+
+std::string DeviceServices::DeviceModel() const {
+    if (!_deviceModel.empty()) return _deviceModel;
+    std::string vendor = FirstLineOf("/sys/class/dmi/id/sys_vendor");
+    const std::string product = FirstLineOf("/sys/class/dmi/id/product_name");
+    if (product.empty()) return vendor.empty() ? "Desktop computer" : vendor;
+    return vendor.empty() || product.starts_with(vendor) ? product : vendor + " " + product;
+}
+
+std::string DeviceServices::OperatingSystem() const {
+    if (!_operatingSystem.empty()) return _operatingSystem;
+    std::string system = SDL_GetPlatform();
+    utsname name{};
+    if (uname(&name) == 0) system += std::string(" ") + name.release;
+    return system;
 }
 
 LocalDateTime DeviceServices::LocalNow() const {

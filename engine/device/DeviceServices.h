@@ -66,6 +66,13 @@ public:
     void SetAppVersion(std::string version) { _appVersion = std::move(version); }
     static bool IsDebugBuild(); // built with GAME_DEBUG_BUILD
 
+    // For support mail: the machine's product name and the system with its release ("Linux 6.1.0-13").
+    // Tests and ports set them.
+    std::string DeviceModel() const;
+    void SetDeviceModel(std::string model) { _deviceModel = std::move(model); }
+    std::string OperatingSystem() const;
+    void SetOperatingSystem(std::string system) { _operatingSystem = std::move(system); }
+
     RuntimePlatform Platform() const { return _platform; }
     void SetPlatform(RuntimePlatform platform) { _platform = platform; }
 
@@ -88,6 +95,8 @@ private:
     std::optional<SDL_DisplayOrientation> _displayOrientationOverride;
     std::string _appId;
     std::string _appVersion;
+    std::string _deviceModel;
+    std::string _operatingSystem;
     RuntimePlatform _platform = RuntimePlatform::Android;
     UrlOpener _urls;
     std::chrono::steady_clock::time_point _start;

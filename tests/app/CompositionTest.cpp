@@ -11,6 +11,7 @@
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
 #include "core/parental/IParentalControl.h"
+#include "core/team/HalvornTeamHolder.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/scenes/LoadscreenManager.h"
@@ -53,6 +54,7 @@ std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Mar
         {"AppTimeCounterService",
          [](auto& c) { return c.template HasBinding<core::AppTimeCounterService>(); }},
         {"IOSNativeReview", [](auto& c) { return c.template HasBinding<core::IOSNativeReview>(); }},
+        {"HalvornTeamHolder", [](auto& c) { return c.template HasBinding<core::HalvornTeamHolder>(); }},
         {"IInternetConnection", [](auto& c) { return c.template HasBinding<core::IInternetConnection>(); }},
         {"LevelChanger", [](auto& c) { return c.template HasBinding<core::LevelChanger>(); }},
         {"LoadscreenManager", [](auto& c) { return c.template HasBinding<core::LoadscreenManager>(); }},
@@ -153,7 +155,7 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
     // The steps whose services have not landed yet bind nothing so far; their place is kept.
     const NotingInstaller::Steps expected{
         {"Common",
-         {"ISystemDialogService", "IDebugService", "DeviceInfo", "AppTimeCounterService", "IOSNativeReview",
+         {"ISystemDialogService", "IDebugService", "HalvornTeamHolder", "DeviceInfo", "AppTimeCounterService", "IOSNativeReview",
           "IInternetConnection"}},
         {"LevelChanger", {"LevelChanger", "LoadscreenManager"}},
         {"Popups", {"PopupManager"}},
@@ -194,7 +196,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
         EXPECT_EQ(container.InitializeOrder(),
-                  (Names{"core::DebugService", "core::AppTimeCounterService", "core::SoundSavedSettings",
+                  (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService", "core::SoundSavedSettings",
                          "krt::AdvertismentController", "core::AnalyticsUserProperties",
                          "core::FirebaseService", "core::BaseEventsSender"}));
         EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
