@@ -27,7 +27,8 @@ void ParentalControlTransitionButton::Start() {
 
 void ParentalControlTransitionButton::OnEnable() {
     AbstractButton::OnEnable();
-    if (_gate) _result = _gate->OnParentalControlResult().Subscribe([this](bool right) { SetUnlocked(right); });
+    if (_gate)
+        _result = _gate->OnParentalControlResult().Subscribe([this](bool right) { SetUnlocked(right); });
 }
 
 void ParentalControlTransitionButton::OnDisable() {

@@ -1,8 +1,8 @@
 #include "core/parental/PopupParentalControl.h"
 
-#include "engine/Log.h"
 #include "core/popups/PopupManager.h"
 #include "engine/Container.h"
+#include "engine/Log.h"
 
 namespace core {
 

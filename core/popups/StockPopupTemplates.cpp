@@ -257,9 +257,10 @@ engine::GameObject& SettingsRow(PopupArt& art, engine::Transform& list, engine::
                     "RowBack");
     art.Disc(t, {-4.35f, 0}, 1.55f, accent.fill, accent.edge, 0.12f, Content);
     art.Label(t, {-4.35f, 0.02f}, symbol, Style{.size = 0.85f, .color = P::White}, Content + 2);
-    art.Label(t, {-0.2f, 0}, text,
-              Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left", .box = {5.2f, 1.75f}},
-              Content + 2);
+    art.Label(
+        t, {-0.2f, 0}, text,
+        Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left", .box = {5.2f, 1.75f}},
+        Content + 2);
 
     engine::GameObject& toggle = w.CreateObject("Switch", &t);
     toggle.GetTransform().SetLocalPosition({3.75f, 0, 0});
@@ -335,9 +336,11 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
 // A padlock: the shackle a ring cut by the body, the body a rounded block with a keyhole.
 void Padlock(PopupArt& art, engine::Transform& badge, Accent accent) {
     art.Disc(badge, {0, 0.32f}, 1.05f, {0, 0, 0, 0}, P::White, 0.2f, Deco + 4);
-    art.RoundedRect(badge, {0, -0.28f}, {1.35f, 1.05f}, 0.18f, P::White, {0, 0, 0, 0}, 0, Deco + 5, "LockBody");
+    art.RoundedRect(badge, {0, -0.28f}, {1.35f, 1.05f}, 0.18f, P::White, {0, 0, 0, 0}, 0, Deco + 5,
+                    "LockBody");
     art.Disc(badge, {0, -0.2f}, 0.32f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6);
-    art.RoundedRect(badge, {0, -0.42f}, {0.14f, 0.36f}, 0.07f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6, "Keyhole");
+    art.RoundedRect(badge, {0, -0.42f}, {0.14f, 0.36f}, 0.07f, accent.edge, {0, 0, 0, 0}, 0, Deco + 6,
+                    "Keyhole");
 }
 
 engine::GameObject& BuildParentControlAge(engine::World& w, engine::Transform* parent, engine::Container& c) {
@@ -353,12 +356,12 @@ engine::GameObject& BuildParentControlAge(engine::World& w, engine::Transform* p
 
     // Left: the lock and the sum; right: the digits that answer it.
     Padlock(art, Badge(art, t, {-4.1f, 2.0f}, 2.3f, accent), accent);
-    art.Label(t, {-4.1f, 0.05f},
-              art.Text("Popup.ParentalControl.Description", "Solve the sum to go on"),
+    art.Label(t, {-4.1f, 0.05f}, art.Text("Popup.ParentalControl.Description", "Solve the sum to go on"),
               Style{.size = 0.6f, .color = P::Ink, .wrapWidth = 5.6f, .box = {5.6f, 1.5f}}, Content);
-    art.RoundedRect(t, {-4.1f, -2.3f}, {5.4f, 2.3f}, 0.5f, P::White, P::PaperEdge, 0.1f, Content - 1, "SumBack");
-    if (engine::GameObject* sum = art.Label(t, {-4.1f, -2.25f}, "",
-                                            Style{.size = 1.3f, .color = P::Ink, .box = {5.0f, 2.0f}}, Content + 1)) {
+    art.RoundedRect(t, {-4.1f, -2.3f}, {5.4f, 2.3f}, 0.5f, P::White, P::PaperEdge, 0.1f, Content - 1,
+                    "SumBack");
+    if (engine::GameObject* sum = art.Label(
+            t, {-4.1f, -2.25f}, "", Style{.size = 1.3f, .color = P::Ink, .box = {5.0f, 2.0f}}, Content + 1)) {
         auto& question = sum->AddComponent<ParentalControlQuestionLabel>();
         question.Inject(c);
         question.Setup(c.TryResolve<IParentalControl>(), sum->GetComponentInChildren<engine::Label>(true));
@@ -370,9 +373,9 @@ engine::GameObject& BuildParentControlAge(engine::World& w, engine::Transform* p
         const int row = (digit - 1) / 3;
         const int column = (digit - 1) % 3;
         engine::GameObject& key = art.ButtonBody(
-            t, {1.6f + 2.15f * static_cast<float>(column), 1.55f - 2.15f * static_cast<float>(row)}, {1.85f, 1.85f},
-            rows[static_cast<std::size_t>(row)], rowEdges[static_cast<std::size_t>(row)], std::to_string(digit), 0.95f,
-            Buttons, "Digit" + std::to_string(digit));
+            t, {1.6f + 2.15f * static_cast<float>(column), 1.55f - 2.15f * static_cast<float>(row)},
+            {1.85f, 1.85f}, rows[static_cast<std::size_t>(row)], rowEdges[static_cast<std::size_t>(row)],
+            std::to_string(digit), 0.95f, Buttons, "Digit" + std::to_string(digit));
         auto& button = key.AddComponent<MathParentalControlCanvasButton>();
         button.Inject(c);
         button.Setup(gate, digit);

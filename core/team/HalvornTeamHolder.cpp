@@ -20,7 +20,8 @@ void HalvornTeamHolder::Initialize() {
 HalvornData HalvornTeamHolder::LoadHalvornData() const {
     auto loaded = utils::FileManager::LoadFromResources<HalvornData>(HalvornConfigName);
     if (!loaded.Ok()) {
-        engine::LogWarning("HalvornTeam", "the team registry could not be read; mail goes to the general address");
+        engine::LogWarning("HalvornTeam",
+                           "the team registry could not be read; mail goes to the general address");
         return {};
     }
     return loaded.value ? *loaded.value : HalvornData{};

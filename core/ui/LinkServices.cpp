@@ -1,7 +1,7 @@
 #include "core/ui/LinkServices.h"
 
-#include "core/parental/IParentalControl.h"
 #include "core/internet/IInternetConnection.h"
+#include "core/parental/IParentalControl.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

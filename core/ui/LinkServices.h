@@ -32,7 +32,8 @@ public:
     // unless `owner` still lives. Without a gate nothing runs at all (a link never bypasses it); without an
     // internet check the connection counts as present.
     void Run(const engine::Trackable& owner, ParentalControlShowMode showMode,
-             std::function<void()> onSuccess, std::function<void()> onFail, LostInternetMessage lostInternetMessage);
+             std::function<void()> onSuccess, std::function<void()> onFail,
+             LostInternetMessage lostInternetMessage);
     // The two halves of Run: the gate alone (`action` runs once it lets through, if `owner` still lives),
     // and the internet check alone.
     void Gate(const engine::Trackable& owner, ParentalControlShowMode showMode, std::function<void()> action);

@@ -15,14 +15,14 @@ void BaseFeedbackButon::Inject(engine::Container& container) {
 }
 
 void BaseFeedbackButon::ButtonAction() {
-    // The gate first; the internet check is the derived button's choice.
-    _links.Run(
-        *this, core::ParentalControlSettings::AppParentalControlShowMode, [this] { CheckInternet(); }, {},
-        core::LostInternetMessage::none);
+    // The gate first; which internet check follows is the derived button's choice.
+    _links.Gate(*this, core::ParentalControlSettings::AppParentalControlShowMode,
+                [this] { CheckInternet(); });
 }
 
 void BaseFeedbackButon::CheckInternet() {
-    _links.Check(*this, [this] { Transition(); }, {}, core::LostInternetMessage::transition);
+    _links.Check(
+        *this, [this] { Transition(); }, {}, core::LostInternetMessage::transition);
 }
 
 void BaseFeedbackButon::Transition() {

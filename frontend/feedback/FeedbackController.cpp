@@ -4,10 +4,10 @@
 #include "core/localization/ILocalizationController.h"
 #include "core/time/LocalTimeText.h"
 #include "core/utils/StringFormat.h"
+#include "engine/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/UrlOpener.h"
-#include "engine/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <algorithm>
@@ -50,7 +50,8 @@ std::string FeedbackController::Text(std::string_view key) const {
 }
 
 std::string FeedbackController::LanguageCode() const {
-    std::string code = _services.localization ? _services.localization->CurrentLanguageCode() : std::string("en");
+    std::string code =
+        _services.localization ? _services.localization->CurrentLanguageCode() : std::string("en");
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return code;
@@ -71,10 +72,11 @@ std::string FeedbackController::GetFeedbackSubject() const {
 }
 
 std::string FeedbackController::GetFeedbackBody(std::string_view userText) const {
-    const std::string time = _services.localTime ? _services.localTime()
-                             : _services.device   ? core::LocalTimeText(_services.device->LocalNow())
-                                                  : core::LocalTimeText(engine::DeviceServices::ToLocal(
-                                                        std::chrono::system_clock::now()));
+    const std::string time =
+        _services.localTime ? _services.localTime()
+        : _services.device
+            ? core::LocalTimeText(_services.device->LocalNow())
+            : core::LocalTimeText(engine::DeviceServices::ToLocal(std::chrono::system_clock::now()));
     return core::utils::FormatPlaceholders(
         Text("Feedback.Mail.Body"),
         {std::string(userText), GetDeviceModel(), GetNetworkType(), GetOsVersion(), LanguageCode(), time});

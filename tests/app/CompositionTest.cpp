@@ -11,12 +11,12 @@
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
 #include "core/parental/IParentalControl.h"
-#include "core/team/HalvornTeamHolder.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/scenes/LoadscreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundSavedSettings.h"
+#include "core/team/HalvornTeamHolder.h"
 #include "core/time/AppTimeCounterService.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
@@ -155,8 +155,8 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
     // The steps whose services have not landed yet bind nothing so far; their place is kept.
     const NotingInstaller::Steps expected{
         {"Common",
-         {"ISystemDialogService", "IDebugService", "HalvornTeamHolder", "DeviceInfo", "AppTimeCounterService", "IOSNativeReview",
-          "IInternetConnection"}},
+         {"ISystemDialogService", "IDebugService", "DeviceInfo", "AppTimeCounterService", "IOSNativeReview",
+          "HalvornTeamHolder", "IInternetConnection"}},
         {"LevelChanger", {"LevelChanger", "LoadscreenManager"}},
         {"Popups", {"PopupManager"}},
         {"Sounds", {"SoundSavedSettings", "SoundManager"}},
@@ -195,10 +195,11 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
                    "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior"}));
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
-        EXPECT_EQ(container.InitializeOrder(),
-                  (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService", "core::SoundSavedSettings",
-                         "krt::AdvertismentController", "core::AnalyticsUserProperties",
-                         "core::FirebaseService", "core::BaseEventsSender"}));
+        EXPECT_EQ(
+            container.InitializeOrder(),
+            (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
+                   "core::SoundSavedSettings", "krt::AdvertismentController", "core::AnalyticsUserProperties",
+                   "core::FirebaseService", "core::BaseEventsSender"}));
         EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
 
         // From the first frame on.

@@ -102,8 +102,8 @@ TEST_F(NumericGate, ThreeDistinctDigitsInOrderOpenAndAWrongThirdDrawsAFreshSeque
         gate.PickNumber(d);
     EXPECT_EQ(results, std::vector<bool>{true});
     // Without a text table the digits name themselves.
-    EXPECT_EQ(gate.Question(), std::to_string(seq[0]) + ", " + std::to_string(seq[1]) + ", " +
-                                   std::to_string(seq[2]));
+    EXPECT_EQ(gate.Question(),
+              std::to_string(seq[0]) + ", " + std::to_string(seq[1]) + ", " + std::to_string(seq[2]));
 }
 
 namespace {
