@@ -1,5 +1,7 @@
 #include "core/popups/PopupArt.h"
 
+#include "core/popups/buttons/PopupCloseButton.h"
+
 #include "core/localization/ILocalizationController.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -157,6 +159,47 @@ engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2
     button.AddComponent<engine::UIItem>();
     button.AddComponent<engine::UIPressAnimation>();
     return button;
+}
+
+void PopupArt::WindowFrame(engine::Transform& window, engine::Vec2 size, engine::Color accent,
+                           engine::Color accentEdge, const std::string& title) {
+    using P = PopupPalette;
+    Panel(window, {0, 0}, size, 0.9f, P::Paper, accentEdge, 0.24f, Back);
+    RoundedRect(window, {0, 0}, {size.x - 0.7f, size.y - 0.7f}, 0.65f, {0, 0, 0, 0}, P::PaperEdge, 0.09f,
+                Back + 1, "Stitch");
+    const float ribbonWidth = std::min(size.x - 1.6f, 10.0f);
+    const float ribbonY = size.y / 2 - 0.05f;
+    Panel(window, {0, ribbonY}, {ribbonWidth, 2.0f}, 1.0f, accent, accentEdge, 0.18f, Ribbon);
+    RoundedRect(window, {0, ribbonY + 0.42f}, {ribbonWidth - 1.6f, 0.42f}, 0.21f, {1, 1, 1, 0.3f},
+                {0, 0, 0, 0}, 0, Ribbon + 1, "Shine");
+    Label(window, {0, ribbonY + 0.04f}, title,
+          LabelStyle{.size = 1.05f,
+                     .color = P::White,
+                     .outline = 0.07f,
+                     .outlineColor = P::Outline,
+                     .box = {ribbonWidth - 1.4f, 1.6f}},
+          Ribbon + 3);
+}
+
+engine::GameObject& PopupArt::CornerClose(engine::Transform& window, engine::Vec2 windowSize,
+                                          engine::Container& container) {
+    constexpr float Size = 1.6f;
+    engine::GameObject& body =
+        ButtonBody(window, {windowSize.x / 2 - 0.35f, windowSize.y / 2 - 0.35f}, {Size, Size},
+                   PopupPalette::Coral, PopupPalette::CoralEdge, "\u2715", 0.85f, Buttons + 4, "CloseButton");
+    body.AddComponent<PopupCloseButton>().Inject(container);
+    return body;
+}
+
+engine::Transform& PopupArt::Badge(engine::Transform& parent, engine::Vec2 position, float diameter,
+                                   engine::Color accent, engine::Color accentEdge) {
+    engine::GameObject& badge = _world.CreateObject("Badge", &parent);
+    badge.GetTransform().SetLocalPosition({position.x, position.y, 0});
+    engine::Transform& t = badge.GetTransform();
+    Disc(t, {0, -0.12f}, diameter, PopupPalette::Shadow, {0, 0, 0, 0}, 0, Deco);
+    Disc(t, {0, 0}, diameter, PopupPalette::White, accentEdge, 0.16f, Deco + 1);
+    Disc(t, {0, 0}, diameter - 0.55f, accent, {0, 0, 0, 0}, 0, Deco + 2);
+    return t;
 }
 
 } // namespace core

@@ -97,6 +97,19 @@ public:
                                    engine::Color fill, engine::Color edge, const std::string& text,
                                    float textSize, int order, std::string name = "Button");
 
+    // Sorting bands inside one window popup: everything shares the popup's depth.
+    enum Order { Back = 1, Deco = 3, Ribbon = 6, Content = 9, Buttons = 14 };
+    // A paper panel with a stitched inner edge and a ribbon carrying the title across its top.
+    void WindowFrame(engine::Transform& window, engine::Vec2 size, engine::Color accent,
+                     engine::Color accentEdge, const std::string& title);
+    // The close button in the top right corner of a window of `windowSize`, closing the top popup.
+    engine::GameObject& CornerClose(engine::Transform& window, engine::Vec2 windowSize,
+                                    engine::Container& container);
+    // A round badge: the picture that tells a child what the popup is about before any word. Returns its
+    // middle, for the picture.
+    engine::Transform& Badge(engine::Transform& parent, engine::Vec2 position, float diameter,
+                             engine::Color accent, engine::Color accentEdge);
+
     // Every renderer made so far, and the labels among them.
     const std::vector<engine::Renderer*>& Shapes() const { return _shapes; }
     const std::vector<engine::Renderer*>& Labels() const { return _labels; }

@@ -39,12 +39,11 @@ using engine::Vec2;
 using P = PopupPalette;
 using Style = PopupArt::LabelStyle;
 
-constexpr float TitleSize = 1.05f;
 constexpr float BodySize = 0.72f;
-constexpr float CornerButtonSize = 1.6f;
 
 // Sorting bands inside one popup: everything shares the popup's depth.
-enum Order { Back = 1, Deco = 3, Ribbon = 6, Content = 9, Buttons = 14 };
+using Order = PopupArt::Order;
+using enum PopupArt::Order;
 
 struct Accent {
     Color fill, edge;
@@ -63,32 +62,14 @@ WindowParts MakeWindowObjects(engine::World& w, engine::Transform* parent, const
     return {root, window};
 }
 
-// A paper panel with a stitched inner edge and a ribbon carrying the title across its top.
+// The popups' shared pieces, in PopupArt.
 void Frame(PopupArt& art, engine::Transform& window, Vec2 size, Accent accent, const std::string& title) {
-    art.Panel(window, {0, 0}, size, 0.9f, P::Paper, accent.edge, 0.24f, Back);
-    art.RoundedRect(window, {0, 0}, {size.x - 0.7f, size.y - 0.7f}, 0.65f, {0, 0, 0, 0}, P::PaperEdge, 0.09f,
-                    Back + 1, "Stitch");
-    const float ribbonWidth = std::min(size.x - 1.6f, 10.0f);
-    const float ribbonY = size.y / 2 - 0.05f;
-    art.Panel(window, {0, ribbonY}, {ribbonWidth, 2.0f}, 1.0f, accent.fill, accent.edge, 0.18f, Ribbon);
-    art.RoundedRect(window, {0, ribbonY + 0.42f}, {ribbonWidth - 1.6f, 0.42f}, 0.21f, {1, 1, 1, 0.3f},
-                    {0, 0, 0, 0}, 0, Ribbon + 1, "Shine");
-    art.Label(window, {0, ribbonY + 0.04f}, title,
-              Style{.size = TitleSize,
-                    .color = P::White,
-                    .outline = 0.07f,
-                    .outlineColor = P::Outline,
-                    .box = {ribbonWidth - 1.4f, 1.6f}},
-              Ribbon + 3);
+    art.WindowFrame(window, size, accent.fill, accent.edge, title);
 }
 
 engine::GameObject& CornerClose(PopupArt& art, engine::Transform& parent, Vec2 cornerOf,
                                 engine::Container& c) {
-    engine::GameObject& body = art.ButtonBody(parent, {cornerOf.x / 2 - 0.35f, cornerOf.y / 2 - 0.35f},
-                                              {CornerButtonSize, CornerButtonSize}, P::Coral, P::CoralEdge,
-                                              "\u2715", 0.85f, Buttons + 4, "CloseButton");
-    body.AddComponent<PopupCloseButton>().Inject(c);
-    return body;
+    return art.CornerClose(parent, cornerOf, c);
 }
 
 // Up to two lines between the picture above and the buttons below.
@@ -98,17 +79,9 @@ void Body(PopupArt& art, engine::Transform& parent, Vec2 position, const std::st
               Style{.size = BodySize, .color = P::Ink, .wrapWidth = width, .box = {width, height}}, Content);
 }
 
-// A round badge: the picture that tells a child what the popup is about before any word. Returns its
-// middle, for the picture.
 engine::Transform& Badge(PopupArt& art, engine::Transform& parent, Vec2 position, float diameter,
                          Accent accent) {
-    engine::GameObject& badge = art.World().CreateObject("Badge", &parent);
-    badge.GetTransform().SetLocalPosition({position.x, position.y, 0});
-    engine::Transform& t = badge.GetTransform();
-    art.Disc(t, {0, -0.12f}, diameter, P::Shadow, {0, 0, 0, 0}, 0, Deco);
-    art.Disc(t, {0, 0}, diameter, P::White, accent.edge, 0.16f, Deco + 1);
-    art.Disc(t, {0, 0}, diameter - 0.55f, accent.fill, {0, 0, 0, 0}, 0, Deco + 2);
-    return t;
+    return art.Badge(parent, position, diameter, accent.fill, accent.edge);
 }
 
 void BadgeSymbol(PopupArt& art, engine::Transform& badge, float diameter, Accent accent,

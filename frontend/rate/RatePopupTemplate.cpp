@@ -1,0 +1,102 @@
+#include "frontend/rate/RatePopupTemplate.h"
+
+#include "core/popups/PopupArt.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "frontend/rate/PopupRate.h"
+#include "frontend/rate/PopupRateSmile.h"
+
+#include <array>
+
+namespace frontend {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using P = core::PopupPalette;
+using Style = core::PopupArt::LabelStyle;
+using enum core::PopupArt::Order;
+
+struct Smile {
+    const char* name;
+    const char* face;
+    Color fill, edge;
+};
+// In the popup's order: the first is the sad one that leads to the note.
+constexpr std::array<Smile, 3> Smiles{{{"SmileSad", "\u2639", P::Pebble, P::PebbleEdge},
+                                       {"SmileHappy", "\u263A", P::Sun, P::SunEdge},
+                                       {"SmileLove", "\u2665", P::Coral, P::CoralEdge}}};
+
+engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engine::Container& c) {
+    engine::GameObject& root = w.CreateObject("PopupRate", parent);
+    root.SetActive(false);
+    engine::GameObject& window = w.CreateObject("Window", &root.GetTransform());
+    core::PopupArt art(w, c);
+    auto& screen = root.AddComponent<PopupRate>();
+    screen.SetWindow(window);
+    screen.SetSounds(true, true);
+    const Vec2 size{15.0f, 10.0f};
+    engine::Transform& t = window.GetTransform();
+    art.WindowFrame(t, size, P::Sun, P::SunEdge, art.Text("Popup.Rate.Title", "Do you like the game?"));
+
+    // Little stars that wander around the window's corners.
+    std::vector<engine::GameObject*> elements;
+    const std::array<std::pair<Vec2, Color>, 4> stars{{{{-6.4f, 3.0f}, P::Sky},
+                                                       {{6.3f, 2.6f}, P::Grape},
+                                                       {{-6.5f, -3.9f}, P::Mint},
+                                                       {{6.4f, -3.9f}, P::Coral}}};
+    for (const auto& [at, colour] : stars) {
+        engine::GameObject& place = w.CreateObject("StarPlace", &t);
+        place.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        engine::GameObject& star = w.CreateObject("Star", &place.GetTransform());
+        art.Label(star.GetTransform(), {0, 0}, "\u2605", Style{.size = 0.9f, .color = colour}, Deco + 2);
+        elements.push_back(&star);
+    }
+
+    // The first page: the question and the smiles.
+    engine::GameObject& page1 = w.CreateObject("RatePage", &t);
+    engine::Transform& p1 = page1.GetTransform();
+    art.Label(p1, {0, 1.9f}, art.Text("Popup.Rate.Body", "Tap a face to tell us what you think"),
+              Style{.size = 0.72f, .color = P::Ink, .wrapWidth = 11.5f, .box = {11.5f, 1.7f}}, Content);
+    std::vector<PopupRateSmile*> smiles;
+    for (std::size_t i = 0; i < Smiles.size(); ++i) {
+        const Smile& s = Smiles[i];
+        engine::GameObject& body =
+            art.ButtonBody(p1, {-4.0f + 4.0f * static_cast<float>(i), -1.35f}, {3.0f, 3.0f}, s.fill, s.edge,
+                           s.face, 1.9f, Buttons, s.name);
+        auto& smile = body.AddComponent<PopupRateSmile>();
+        smile.Inject(c);
+        smile.SetPopup(&screen);
+        smiles.push_back(&smile);
+    }
+
+    // The second page: a few words to the makers.
+    engine::GameObject& page2 = w.CreateObject("FeedbackPage", &t);
+    engine::Transform& p2 = page2.GetTransform();
+    art.Label(p2, {0, 2.15f},
+              art.Text("Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."),
+              Style{.size = 0.66f, .color = P::Ink, .wrapWidth = 12.0f, .box = {12.0f, 1.6f}}, Content);
+    art.RoundedRect(p2, {0, -0.2f}, {12.0f, 2.6f}, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1,
+                    "NoteField");
+    art.Label(p2, {-5.2f, 0.55f}, "\u270E", Style{.size = 0.8f, .color = P::PebbleEdge}, Content + 1);
+    engine::GameObject& send =
+        art.ButtonBody(p2, {0, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
+                       art.Text("Popup.Rate.Send", "Send"), 0.72f, Buttons, "SendButton");
+    auto& sendButton = send.AddComponent<PopupRateSendButton>();
+    sendButton.Inject(c);
+    sendButton.SetPopup(&screen);
+    page2.SetActive(false);
+
+    screen.SetParts(smiles, {&page1}, {&page2}, elements);
+    screen.SetCloseButton(&art.CornerClose(t, size, c));
+    return root;
+}
+
+} // namespace
+
+void RegisterRatePopupTemplate(engine::World& world) {
+    world.RegisterTemplate(std::string(RatePopupPaths::Rate), BuildRate);
+}
+
+} // namespace frontend
