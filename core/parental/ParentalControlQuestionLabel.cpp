@@ -32,7 +32,8 @@ void ParentalControlQuestionLabel::LateUpdate() {
 void ParentalControlQuestionLabel::ShowQuestion() {
     if (!_gate || !_label) return;
     _shown = _gate->Question();
-    _label->SetText(_shown);
+    // A gate that asks nothing leaves the template's text.
+    if (!_shown.empty()) _label->SetText(_shown);
 }
 
 } // namespace core

@@ -147,14 +147,16 @@ engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2
                 "Face");
     RoundedRect(button.GetTransform(), {0, size.y * 0.2f}, {size.x - radius, size.y * 0.22f}, size.y * 0.11f,
                 {1, 1, 1, 0.28f}, {0, 0, 0, 0}, 0, order + 2, "Shine");
-    // The face's straight part, less a margin: the rounded ends are no room for letters.
-    Label(button.GetTransform(), {0, 0.02f}, text,
-          LabelStyle{.size = textSize,
-                     .color = PopupPalette::White,
-                     .outline = textSize * 0.06f,
-                     .outlineColor = edge,
-                     .box = {size.x - size.y * 0.6f, size.y * 0.72f}},
-          order + 4);
+    // The face's straight part, less a margin: the rounded ends are no room for letters. A button drawn
+    // by its caller (a picture, a face) has no text.
+    if (!text.empty())
+        Label(button.GetTransform(), {0, 0.02f}, text,
+              LabelStyle{.size = textSize,
+                         .color = PopupPalette::White,
+                         .outline = textSize * 0.06f,
+                         .outlineColor = edge,
+                         .box = {size.x - size.y * 0.6f, size.y * 0.72f}},
+              order + 4);
     button.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});
     button.AddComponent<engine::UIItem>();
     button.AddComponent<engine::UIPressAnimation>();

@@ -333,8 +333,9 @@ engine::GameObject& BuildParentControlAge(engine::World& w, engine::Transform* p
               Style{.size = 0.6f, .color = P::Ink, .wrapWidth = 5.6f, .box = {5.6f, 1.5f}}, Content);
     art.RoundedRect(t, {-4.1f, -2.3f}, {5.4f, 2.3f}, 0.5f, P::White, P::PaperEdge, 0.1f, Content - 1,
                     "SumBack");
-    if (engine::GameObject* sum = art.Label(
-            t, {-4.1f, -2.25f}, "", Style{.size = 1.3f, .color = P::Ink, .box = {5.0f, 2.0f}}, Content + 1)) {
+    if (engine::GameObject* sum =
+            art.Label(t, {-4.1f, -2.25f}, "? + ?", Style{.size = 1.3f, .color = P::Ink, .box = {5.0f, 2.0f}},
+                      Content + 1)) {
         auto& question = sum->AddComponent<ParentalControlQuestionLabel>();
         question.Inject(c);
         question.Setup(c.TryResolve<IParentalControl>(), sum->GetComponentInChildren<engine::Label>(true));

@@ -18,15 +18,34 @@ using P = core::PopupPalette;
 using Style = core::PopupArt::LabelStyle;
 using enum core::PopupArt::Order;
 
+enum class Mood { Sad, Happy, Love };
 struct Smile {
     const char* name;
-    const char* face;
+    Mood mood;
     Color fill, edge;
 };
 // In the popup's order: the first is the sad one that leads to the note.
-constexpr std::array<Smile, 3> Smiles{{{"SmileSad", "\u2639", P::Pebble, P::PebbleEdge},
-                                       {"SmileHappy", "\u263A", P::Sun, P::SunEdge},
-                                       {"SmileLove", "\u2665", P::Coral, P::CoralEdge}}};
+constexpr std::array<Smile, 3> Smiles{{{"SmileSad", Mood::Sad, P::Pebble, P::PebbleEdge},
+                                       {"SmileHappy", Mood::Happy, P::Sun, P::SunEdge},
+                                       {"SmileLove", Mood::Love, P::Coral, P::CoralEdge}}};
+
+// Eyes and a mouth drawn on the smile's disc: the mouth is a dark disc cut to a crescent by one of the
+// face's colour, below it for a smile and above it for a frown.
+void Face(core::PopupArt& art, engine::Transform& face, const Smile& smile) {
+    constexpr Color Ink{0.26f, 0.2f, 0.36f};
+    constexpr int Top = core::PopupArt::Buttons + 3;
+    if (smile.mood == Mood::Love) {
+        for (float x : {-0.5f, 0.5f})
+            art.Label(face, {x, 0.35f}, "\u2665", Style{.size = 0.85f, .color = P::White}, Top + 2);
+    } else {
+        for (float x : {-0.5f, 0.5f})
+            art.Disc(face, {x, 0.35f}, 0.36f, Ink, {0, 0, 0, 0}, 0, Top + 2);
+    }
+    const bool frown = smile.mood == Mood::Sad;
+    const float mouthY = frown ? -0.95f : -0.2f;
+    art.Disc(face, {0, mouthY}, 1.3f, frown ? Ink : Color{0.55f, 0.16f, 0.2f}, {0, 0, 0, 0}, 0, Top);
+    art.Disc(face, {0, mouthY + (frown ? -0.22f : 0.22f)}, 1.45f, smile.fill, {0, 0, 0, 0}, 0, Top + 1);
+}
 
 engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engine::Container& c) {
     engine::GameObject& root = w.CreateObject("PopupRate", parent);
@@ -64,7 +83,8 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
         const Smile& s = Smiles[i];
         engine::GameObject& body =
             art.ButtonBody(p1, {-4.0f + 4.0f * static_cast<float>(i), -1.35f}, {3.0f, 3.0f}, s.fill, s.edge,
-                           s.face, 1.9f, Buttons, s.name);
+                           "", 1.0f, Buttons, s.name);
+        Face(art, body.GetTransform(), s);
         auto& smile = body.AddComponent<PopupRateSmile>();
         smile.Inject(c);
         smile.SetPopup(&screen);

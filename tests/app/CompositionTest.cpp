@@ -20,7 +20,10 @@
 #include "core/time/AppTimeCounterService.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
+#include "frontend/feedback/FeedbackController.h"
+#include "frontend/rate/RateController.h"
 #include "gameplay/cycle/CurrentCycle.h"
+#include "gameplay/level/IFeedbackRequestChecker.h"
 #include "krt/ads/AdvertismentController.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +69,10 @@ std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Mar
         {"IContentService", [](auto& c) { return c.template HasBinding<core::IContentService>(); }},
         {"AdvertismentController",
          [](auto& c) { return c.template HasBinding<krt::AdvertismentController>(); }},
+        {"FeedbackController", [](auto& c) { return c.template HasBinding<frontend::FeedbackController>(); }},
+        {"IFeedbackRequestChecker",
+         [](auto& c) { return c.template HasBinding<gameplay::IFeedbackRequestChecker>(); }},
+        {"RateController", [](auto& c) { return c.template HasBinding<frontend::RateController>(); }},
         {"FirebaseService", [](auto& c) { return c.template HasBinding<core::FirebaseService>(); }},
         {"BaseEventsSender", [](auto& c) { return c.template HasBinding<core::BaseEventsSender>(); }},
         {"IParentalControl", [](auto& c) { return c.template HasBinding<core::IParentalControl>(); }},
@@ -164,8 +171,8 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
         {"Content", {"IContentService"}},
         {"Advertisment", {"AdvertismentController"}},
         {"PushNotifications", {}},
-        {"Feedback", {}},
-        {"Rate", {}},
+        {"Feedback", {"FeedbackController", "IFeedbackRequestChecker"}},
+        {"Rate", {"RateController"}},
         {"Analytics", {"FirebaseService", "BaseEventsSender"}},
         {"ParentalControl", {"IParentalControl"}},
         {"DebugPanel", {}},
@@ -198,8 +205,9 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         EXPECT_EQ(
             container.InitializeOrder(),
             (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
-                   "core::SoundSavedSettings", "krt::AdvertismentController", "core::AnalyticsUserProperties",
-                   "core::FirebaseService", "core::BaseEventsSender"}));
+                   "core::SoundSavedSettings", "krt::AdvertismentController", "frontend::FeedbackController",
+                   "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
+                   "core::BaseEventsSender"}));
         EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
 
         // From the first frame on.

@@ -1,4 +1,4 @@
-#include "../../core/popups/PopupHarness.h"
+#include "../../core/popups/PopupLook.h"
 
 #include "core/analytics/BaseEventsSender.h"
 #include "core/analytics/IAdvertismentController.h"
@@ -297,4 +297,10 @@ TEST_F(Rating, ClosingUnratedAsksOnceAtATimeAndNoKeepsItWorking) {
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(Rate().IsVotingAvailable());
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
+}
+
+TEST(RatePopupLook, FitsTheScreenAndEveryLanguage) {
+    const auto prepare = [](popuptest::PopupHarness& h) { frontend::RegisterRatePopupTemplate(h.world); };
+    popuptest::ExpectPopupsFitTheScreen({PopupId::Rate}, prepare);
+    popuptest::ExpectLabelsFitInEveryLanguage({PopupId::Rate}, prepare);
 }
