@@ -41,10 +41,13 @@ void Face(core::PopupArt& art, engine::Transform& face, const Smile& smile) {
         for (float x : {-0.5f, 0.5f})
             art.Disc(face, {x, 0.35f}, 0.36f, Ink, {0, 0, 0, 0}, 0, Top + 2);
     }
-    const bool frown = smile.mood == Mood::Sad;
-    const float mouthY = frown ? -0.95f : -0.2f;
-    art.Disc(face, {0, mouthY}, 1.3f, frown ? Ink : Color{0.55f, 0.16f, 0.2f}, {0, 0, 0, 0}, 0, Top);
-    art.Disc(face, {0, mouthY + (frown ? -0.22f : 0.22f)}, 1.45f, smile.fill, {0, 0, 0, 0}, 0, Top + 1);
+    if (smile.mood == Mood::Sad) {
+        art.Disc(face, {0, -0.55f}, 0.95f, Ink, {0, 0, 0, 0}, 0, Top);
+        art.Disc(face, {0, -0.75f}, 1.0f, smile.fill, {0, 0, 0, 0}, 0, Top + 1);
+        return;
+    }
+    art.Disc(face, {0, -0.2f}, 1.3f, Color{0.55f, 0.16f, 0.2f}, {0, 0, 0, 0}, 0, Top);
+    art.Disc(face, {0, 0.02f}, 1.45f, smile.fill, {0, 0, 0, 0}, 0, Top + 1);
 }
 
 engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engine::Container& c) {
@@ -81,9 +84,8 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     std::vector<PopupRateSmile*> smiles;
     for (std::size_t i = 0; i < Smiles.size(); ++i) {
         const Smile& s = Smiles[i];
-        engine::GameObject& body =
-            art.ButtonBody(p1, {-4.0f + 4.0f * static_cast<float>(i), -1.35f}, {3.0f, 3.0f}, s.fill, s.edge,
-                           "", 1.0f, Buttons, s.name);
+        engine::GameObject& body = art.ButtonBody(p1, {-4.0f + 4.0f * static_cast<float>(i), -1.35f},
+                                                  {3.0f, 3.0f}, s.fill, s.edge, "", 1.0f, Buttons, s.name);
         Face(art, body.GetTransform(), s);
         auto& smile = body.AddComponent<PopupRateSmile>();
         smile.Inject(c);
