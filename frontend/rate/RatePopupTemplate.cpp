@@ -4,9 +4,13 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/tween/TweenEngine.h"
+#include "frontend/rate/BaseRatePopup.h"
 #include "frontend/rate/PopupRate.h"
 #include "frontend/rate/PopupRateSmile.h"
+#include "frontend/rate/RatePopupPages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace frontend {
@@ -115,10 +119,90 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     return root;
 }
 
+engine::GameObject& BuildRatePages(engine::World& w, engine::Transform* parent, engine::Container& c) {
+    engine::GameObject& root = w.CreateObject("BaseRatePopup", parent);
+    root.SetActive(false);
+    engine::GameObject& window = w.CreateObject("Window", &root.GetTransform());
+    core::PopupArt art(w, c);
+    auto& screen = root.AddComponent<BaseRatePopup>();
+    screen.SetWindow(window);
+    screen.SetSounds(true, true);
+    const Vec2 size{15.0f, 10.0f};
+    engine::Transform& t = window.GetTransform();
+    art.WindowFrame(t, size, P::Sun, P::SunEdge, art.Text("Popup.Rate.Title", "Do you like the game?"));
+    auto* tweens = c.TryResolve<engine::TweenEngine>();
+
+    // Each page remembers what it made, to grow and fade it.
+    auto pageParts = [&](std::size_t from, std::vector<engine::Renderer*>& sprites,
+                         std::vector<engine::Renderer*>& labels) {
+        for (std::size_t i = from; i < art.Shapes().size(); ++i) {
+            engine::Renderer* r = art.Shapes()[i];
+            const bool label = std::find(art.Labels().begin(), art.Labels().end(), r) != art.Labels().end();
+            (label ? labels : sprites).push_back(r);
+        }
+    };
+
+    engine::GameObject& ratePageObject = w.CreateObject("RatePage", &t);
+    auto& ratePage = ratePageObject.AddComponent<RatePage>();
+    const std::size_t rateFrom = art.Shapes().size();
+    art.Label(ratePageObject.GetTransform(), {0, 1.9f},
+              art.Text("Popup.Rate.Body", "Tap a face to tell us what you think"),
+              Style{.size = 0.72f, .color = P::Ink, .wrapWidth = 11.5f, .box = {11.5f, 1.7f}}, Content);
+    std::vector<engine::GameObject*> rateScaled;
+    const std::array<std::pair<std::size_t, RatePopupSmileButton::Rate>, 2> faces{
+        {{0, RatePopupSmileButton::Rate::Bad}, {2, RatePopupSmileButton::Rate::Good}}};
+    for (std::size_t k = 0; k < faces.size(); ++k) {
+        const Smile& s = Smiles[faces[k].first];
+        engine::GameObject& body =
+            art.ButtonBody(ratePageObject.GetTransform(), {k == 0 ? -2.6f : 2.6f, -1.35f}, {3.0f, 3.0f},
+                           s.fill, s.edge, "", 1.0f, Buttons, s.name);
+        Face(art, body.GetTransform(), s);
+        auto& button = body.AddComponent<RatePopupSmileButton>();
+        button.Inject(c);
+        button.Setup(&ratePage, faces[k].second);
+        rateScaled.push_back(&body);
+    }
+    std::vector<engine::Renderer*> rateSprites, rateLabels;
+    pageParts(rateFrom, rateSprites, rateLabels);
+    ratePage.Setup(tweens, rateScaled, rateSprites, rateLabels);
+
+    engine::GameObject& feedbackPageObject = w.CreateObject("FeedbackPage", &t);
+    auto& feedbackPage = feedbackPageObject.AddComponent<FeedbackPage>();
+    const std::size_t feedbackFrom = art.Shapes().size();
+    engine::Transform& p2 = feedbackPageObject.GetTransform();
+    art.Label(p2, {0, 2.15f},
+              art.Text("Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."),
+              Style{.size = 0.66f, .color = P::Ink, .wrapWidth = 12.0f, .box = {12.0f, 1.6f}}, Content);
+    art.RoundedRect(p2, {0, -0.2f}, {12.0f, 2.6f}, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1,
+                    "NoteField");
+    engine::GameObject& send =
+        art.ButtonBody(p2, {0, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
+                       art.Text("Popup.Rate.Send", "Send"), 0.72f, Buttons, "SendButton");
+    auto& sendButton = send.AddComponent<RatePopupSendButton>();
+    sendButton.Inject(c);
+    sendButton.SetPage(&feedbackPage);
+    std::vector<engine::Renderer*> feedbackSprites, feedbackLabels;
+    pageParts(feedbackFrom, feedbackSprites, feedbackLabels);
+    feedbackPage.Setup(tweens, {&send}, feedbackSprites, feedbackLabels);
+    feedbackPageObject.SetActive(false);
+
+    screen.SetPages(&ratePage, &feedbackPage);
+    // The corner button asks before it closes.
+    engine::GameObject& close =
+        art.ButtonBody(t, {size.x / 2 - 0.35f, size.y / 2 - 0.35f}, {1.6f, 1.6f}, P::Coral, P::CoralEdge,
+                       "\u2715", 0.85f, Buttons + 4, "CloseButton");
+    auto& asking = close.AddComponent<RatePopupCloseButton>();
+    asking.Inject(c);
+    asking.SetPopup(&screen);
+    screen.SetCloseButton(&close);
+    return root;
+}
+
 } // namespace
 
 void RegisterRatePopupTemplate(engine::World& world) {
     world.RegisterTemplate(std::string(RatePopupPaths::Rate), BuildRate);
+    world.RegisterTemplate(std::string(RatePopupPaths::RatePages), BuildRatePages);
 }
 
 } // namespace frontend

@@ -9,9 +9,11 @@ namespace frontend {
 
 struct RatePopupPaths {
     static constexpr std::string_view Rate = "Popups/Rate";
+    // The two-page variant; the popup table may name it for the Rate id.
+    static constexpr std::string_view RatePages = "Popups/RatePages";
 };
 
-// The rate popup's template: three smiles on the first page, the note to the makers on the second.
+// The rate popups' templates: three smiles on the first page, the note to the makers on the second.
 void RegisterRatePopupTemplate(engine::World& world);
 
 } // namespace frontend

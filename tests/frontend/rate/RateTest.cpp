@@ -11,6 +11,7 @@
 #include "core/team/HalvornTeamHolder.h"
 #include "engine/device/DeviceServices.h"
 #include "frontend/feedback/FeedbackController.h"
+#include "frontend/rate/BaseRatePopup.h"
 #include "frontend/rate/FeedbackRequestChecker.h"
 #include "frontend/rate/PopupRate.h"
 #include "frontend/rate/RateController.h"
@@ -145,7 +146,7 @@ public:
         device.SetAppId("com.halvorn.murreltrain");
         device.Urls().SetRecording(true);
         popuptest::PopupHarness::Options options;
-        options.table = core::PopupsConfigLoader::LoadConfig();
+        options.table = Table();
         options.appBindings = [this](engine::Container& app) {
             app.Bind<core::IParentalControl>().FromInstance(gate);
             app.Bind<core::IInternetConnection>().FromInstance(internet);
@@ -168,14 +169,15 @@ public:
         cycle.reset();
         rig.reset();
     }
+    virtual std::vector<core::PopupData> Table() const { return core::PopupsConfigLoader::LoadConfig(); }
     popuptest::PopupHarness& h() { return *rig; }
     frontend::RateController& Rate() { return h().app->Resolve<frontend::RateController>(); }
     FeedbackRequestChecker Checker() { return FeedbackRequestChecker(h().prefs, cycle.get(), &Rate()); }
 
-    frontend::PopupRate& Open() {
+    template <class T = frontend::PopupRate> T& Open() {
         h().manager->ShowPopup(PopupId::Rate, {}, core::PopupArgs(core::PopupAction([this] { ++closed; })));
         h().Settle();
-        auto* popup = dynamic_cast<frontend::PopupRate*>(h().Top());
+        auto* popup = dynamic_cast<T*>(h().Top());
         if (!popup) throw std::runtime_error("the rate popup did not open");
         return *popup;
     }
@@ -296,6 +298,75 @@ TEST_F(Rating, ClosingUnratedAsksOnceAtATimeAndNoKeepsItWorking) {
     EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(Rate().IsVotingAvailable());
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
+}
+
+namespace {
+
+// The same road with the two-page popup named for the Rate id.
+class TwoPageRating : public Rating {
+public:
+    std::vector<core::PopupData> Table() const override {
+        auto table = core::PopupsConfigLoader::LoadConfig();
+        for (auto& record : table)
+            if (record.PopupId == PopupId::Rate) record.ResourcesPath = frontend::RatePopupPaths::RatePages;
+        return table;
+    }
+    bool FeedbackSuccess() {
+        return h().app->Resolve<frontend::FeedbackController>().FeedbackRequestSuccess();
+    }
+};
+
+} // namespace
+
+TEST_F(TwoPageRating, AGoodRatingTappedTwiceOpensTheStoreOnce) {
+    Open<frontend::BaseRatePopup>();
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"Rate-Open"});
+    Tap("Window/RatePage/SmileLove");
+    Tap("Window/RatePage/SmileLove");
+    h().Settle();
+    // Through the gate again on the way to the store.
+    EXPECT_EQ(gate.asked, 1);
+    gate.Right();
+    h().Settle();
+    EXPECT_EQ(Links(), std::vector<std::string>{"market://details?id=com.halvorn.murreltrain"});
+    EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
+    EXPECT_TRUE(FeedbackSuccess());
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Agree"}));
+}
+
+TEST_F(TwoPageRating, ABadRatingSlidesInTheNoteWhichIsSentOnce) {
+    auto& popup = Open<frontend::BaseRatePopup>();
+    Tap("Window/RatePage/SmileSad");
+    h().Seconds(0.5);
+    engine::Transform* feedback = popup.Owner().FindChild("Window/FeedbackPage");
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_TRUE(feedback->Owner().ActiveSelf());
+    EXPECT_FALSE(popup.Owner().FindChild("Window/RatePage")->Owner().ActiveSelf());
+    h().Seconds(0.3);
+    EXPECT_NEAR(feedback->Owner().FindChild("SendButton")->LocalScale().x, 1.0f, 1e-3f);
+    Tap("Window/FeedbackPage/SendButton");
+    Tap("Window/FeedbackPage/SendButton");
+    gate.Right();
+    h().Settle();
+    ASSERT_EQ(Links().size(), 1u);
+    EXPECT_TRUE(Links()[0].starts_with("mailto:support.zq1@halvorn.example"));
+    EXPECT_TRUE(FeedbackSuccess());
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
+}
+
+TEST_F(TwoPageRating, TheCloseButtonAsksAndOnlyYesCloses) {
+    Open<frontend::BaseRatePopup>();
+    Tap("Window/CloseButton");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_FALSE(dialogs.shown[0].OnDissmiss());
+    dialogs.Answer("No, stay");
+    h().Settle();
+    EXPECT_EQ(h().manager->LastPopupId(), PopupId::Rate);
+    Tap("Window/CloseButton");
+    dialogs.Answer("Yes, close");
+    h().Settle();
+    EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
 }
 
