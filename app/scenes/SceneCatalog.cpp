@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
+#include "frontend/menu/MainMenuScene.h"
 
 namespace app {
 namespace {
@@ -66,6 +67,10 @@ void RegisterScenes(engine::World& world) {
             }
             if (id == core::LevelId::Familiarization) {
                 gameplay::LevelScene::Build(world, c, id);
+                return;
+            }
+            if (id == core::LevelId::MainMenu) {
+                frontend::MainMenuScene::Build(world, c);
                 return;
             }
             AddMainCamera(world, SceneColour(id));
