@@ -52,11 +52,18 @@ void DragTutorialAnimator::StartAnimation(engine::Vec3 startPos, engine::Vec3 en
     const engine::Vec3 end{endPos.x, endPos.y, startPos.z};
     _helpSequence = _tweens->CreateSequence(*this);
     _helpSequence.AppendInterval(EdgeWait);
-    if (sprite) _helpSequence.Append(Alpha(*_tweens, *sprite, 1, FadeTime));
+    // Without a picture the loop keeps its timing.
+    if (sprite)
+        _helpSequence.Append(Alpha(*_tweens, *sprite, 1, FadeTime));
+    else
+        _helpSequence.AppendInterval(FadeTime);
     _helpSequence.Append(_tweens->Scale(*offset, PressScale, PressTime).SetEase(engine::Ease::OutCubic));
     _helpSequence.Append(_tweens->Move(*offset, end, DragTime).SetEase(engine::Ease::InOutCubic));
     _helpSequence.Append(_tweens->Scale(*offset, 1.0f, PressTime).SetEase(engine::Ease::InCubic));
-    if (sprite) _helpSequence.Append(Alpha(*_tweens, *sprite, 0, FadeTime));
+    if (sprite)
+        _helpSequence.Append(Alpha(*_tweens, *sprite, 0, FadeTime));
+    else
+        _helpSequence.AppendInterval(FadeTime);
     _helpSequence.AppendInterval(EdgeWait);
     _helpSequence.SetLoops(-1, engine::LoopType::Restart);
     _helpSequence.OnKill([this] { _helpSequence.Reset(); });

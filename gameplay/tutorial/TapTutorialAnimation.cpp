@@ -43,11 +43,18 @@ void TapTutorialAnimation::OnEnable() {
     if (!tweens) return;
     _tutorialTween.Kill();
     _tutorialTween = tweens->CreateSequence(*this);
-    if (sprite) _tutorialTween.Append(Alpha(*tweens, *sprite, 1, FadeTime));
+    // Without a picture the loop keeps its timing.
+    if (sprite)
+        _tutorialTween.Append(Alpha(*tweens, *sprite, 1, FadeTime));
+    else
+        _tutorialTween.AppendInterval(FadeTime);
     _tutorialTween.Append(tweens->Scale(t, TapScale, TapTime)
                               .SetEase(engine::Ease::Linear)
                               .SetLoops(TapLoops, engine::LoopType::Yoyo));
-    if (sprite) _tutorialTween.Append(Alpha(*tweens, *sprite, 0, FadeTime));
+    if (sprite)
+        _tutorialTween.Append(Alpha(*tweens, *sprite, 0, FadeTime));
+    else
+        _tutorialTween.AppendInterval(FadeTime);
     _tutorialTween.AppendInterval(RestTime);
     _tutorialTween.SetLoops(-1, engine::LoopType::Restart);
 }
