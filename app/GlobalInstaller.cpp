@@ -1,19 +1,19 @@
 #include "app/GlobalInstaller.h"
 
 #include "app/CommonSubmoduleInstaller.h"
-#include "core/analytics/FirebaseService.h"
 #include "core/content/ContentServiceInstaller.h"
-#include "core/install/AnalyticsInstaller.h"
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
 #include "core/install/LocalizationInstaller.h"
 #include "core/install/PopupsInstaller.h"
 #include "core/install/SoundInstaller.h"
-#include "core/internet/InternetConnection.h"
 #include "core/localization/GoogleSheetsLocalizationController.h"
+#include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
 #include "frontend/menu/CategoriesConfig.h"
 #include "gameplay/install/GameplayInstaller.h"
+#include "core/analytics/FirebaseService.h"
+#include "core/install/AnalyticsInstaller.h"
 #include "krt/ads/AdvertismentController.h"
 #include "krt/ads/MediationAdBehavior.h"
 #include "krt/ads/WithOutConsent.h"
@@ -28,20 +28,20 @@ void GlobalInstaller::InstallBindings() {
 }
 
 void GlobalInstaller::InstallCommonBindings() {
-    InstallCommon();            // 1 common services, 2 internet connection
-    InstallLevelChanger();      // 3
-    InstallPopups();            // 4
-    InstallSounds();            // 5
-    InstallLocalization();      // 6
-    InstallContentService();    // 7
-    InstallAdvertisment();      // 8 advert front end, then the monetization SDK
+    InstallCommon();          // 1 common services, 2 internet connection
+    InstallLevelChanger();    // 3
+    InstallPopups();          // 4
+    InstallSounds();          // 5
+    InstallLocalization();    // 6
+    InstallContentService();  // 7
+    InstallAdvertisment();    // 8 advert front end, then the monetization SDK
     InstallPushNotifications(); // 9
-    InstallFeedback();          // 10
-    InstallRate();              // 11
-    InstallAnalytics();         // 12
-    InstallParentalControl();   // 13
-    InstallDebugPanel();        // 14
-    InstallGameplay();          // 15
+    InstallFeedback();        // 10
+    InstallRate();            // 11
+    InstallAnalytics();       // 12
+    InstallParentalControl(); // 13
+    InstallDebugPanel();      // 14
+    InstallGameplay();        // 15
 }
 
 void GlobalInstaller::InstallCommon() {
@@ -49,36 +49,25 @@ void GlobalInstaller::InstallCommon() {
     core::InternetConnectionInstaller<core::InternetConnection>::Install(_container);
 }
 
-void GlobalInstaller::InstallLevelChanger() {
-    core::LevelChangerInstaller::Install(_container, _templates.loadscreen);
-}
+void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Install(_container, _templates.loadscreen); }
 
-void GlobalInstaller::InstallPopups() {
-    core::PopupsInstaller::Install(_container, _templates.popupsCamera);
-}
+void GlobalInstaller::InstallPopups() { core::PopupsInstaller::Install(_container, _templates.popupsCamera); }
 
 // The steps below are filled as their services land; the order above is fixed.
-void GlobalInstaller::InstallSounds() {
-    core::SoundInstaller::Install(_container);
-}
+void GlobalInstaller::InstallSounds() { core::SoundInstaller::Install(_container); }
 void GlobalInstaller::InstallLocalization() {
     core::LocalizationInstaller<core::GoogleSheetsLocalizationController>::Install(_container);
 }
-void GlobalInstaller::InstallContentService() {
-    core::ContentServiceInstaller::Install(_container);
-}
+void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
 void GlobalInstaller::InstallAdvertisment() {
     krt::AdvertismentInstaller<krt::AdvertismentController, krt::WithOutConsent>::Install(_container);
-    // The monetization SDK installs here; until its mediation lands, the mediation behaviour has nothing
-    // loaded.
+    // The monetization SDK installs here; until its mediation lands, the mediation behaviour has nothing loaded.
     krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(_container);
 }
 void GlobalInstaller::InstallPushNotifications() {}
 void GlobalInstaller::InstallFeedback() {}
 void GlobalInstaller::InstallRate() {}
-void GlobalInstaller::InstallAnalytics() {
-    core::AnalyticsInstaller::Install<core::FirebaseService>(_container);
-}
+void GlobalInstaller::InstallAnalytics() { core::AnalyticsInstaller::Install<core::FirebaseService>(_container); }
 void GlobalInstaller::InstallParentalControl() {
     // The bound gate runs a transition at once until the question gate lands.
     core::ParentalControlInstaller<>::Install(_container);

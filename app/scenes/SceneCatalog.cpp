@@ -1,45 +1,37 @@
 #include "app/scenes/SceneCatalog.h"
 
 #include "app/scenes/StartupPlaceholder.h"
+#include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
 #include "core/popups/PopupsCameraTemplate.h"
 #include "core/popups/StockPopupTemplates.h"
-#include "core/scenes/LevelId.h"
 #include "core/scenes/LoadscreenTemplate.h"
 #include "engine/Container.h"
+#include "frontend/menu/SelectSubCategoryTemplates.h"
+#include "gameplay/config/GameplayItemsConfig.h"
+#include "gameplay/install/VoiceInstaller.h"
+#include "gameplay/scenes/LevelScene.h"
+#include "gameplay/scenes/LevelTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
-#include "frontend/menu/SelectSubCategoryTemplates.h"
-#include "gameplay/config/GameplayItemsConfig.h"
-#include "gameplay/install/VoiceInstaller.h"
-#include "gameplay/scenes/LevelScene.h"
-#include "gameplay/scenes/LevelTemplates.h"
 
 namespace app {
 namespace {
 
 engine::Color SceneColour(core::LevelId id) {
     switch (id) {
-    case core::LevelId::Logo:
-        return {1.0f, 1.0f, 1.0f};
-    case core::LevelId::MainMenu:
-        return {0.53f, 0.81f, 0.92f};
-    case core::LevelId::Painting:
-        return {0.98f, 0.85f, 0.55f};
-    case core::LevelId::Rinkle:
-        return {0.62f, 0.86f, 0.55f};
-    case core::LevelId::SelectRight:
-        return {0.96f, 0.70f, 0.72f};
-    case core::LevelId::HiddenObject:
-        return {0.74f, 0.68f, 0.90f};
-    case core::LevelId::Familiarization:
-        return {0.99f, 0.93f, 0.62f};
-    case core::LevelId::Practice:
-        return {0.67f, 0.88f, 0.86f};
+    case core::LevelId::Logo: return {1.0f, 1.0f, 1.0f};
+    case core::LevelId::MainMenu: return {0.53f, 0.81f, 0.92f};
+    case core::LevelId::Painting: return {0.98f, 0.85f, 0.55f};
+    case core::LevelId::Rinkle: return {0.62f, 0.86f, 0.55f};
+    case core::LevelId::SelectRight: return {0.96f, 0.70f, 0.72f};
+    case core::LevelId::HiddenObject: return {0.74f, 0.68f, 0.90f};
+    case core::LevelId::Familiarization: return {0.99f, 0.93f, 0.62f};
+    case core::LevelId::Practice: return {0.67f, 0.88f, 0.86f};
     }
     return engine::Color::White();
 }
@@ -67,24 +59,21 @@ void AddMainCamera(engine::World& world, engine::Color background) {
 
 void RegisterScenes(engine::World& world) {
     for (core::LevelId id : core::AllLevelIds) {
-        world.RegisterScene(std::string(core::LevelName(id)),
-                            [id, &world](engine::Scene&, engine::Container& c) {
-                                // The voice-phrase queue serves the menu and every level, not the start-up
-                                // windows.
-                                if (id != core::LevelId::Logo) {
-                                    gameplay::VoiceInstaller::Install(c);
-                                    core::CommonPopupInstaller::Install(c);
-                                }
-                                if (id == core::LevelId::Familiarization) {
-                                    gameplay::LevelScene::Build(world, c, id);
-                                    return;
-                                }
-                                AddMainCamera(world, SceneColour(id));
-                                AddTitle(world, c, id);
-                                if (id == core::LevelId::Logo)
-                                    world.CreateObject("StartupLoader")
-                                        .AddComponent<StartupPlaceholder>(c.Resolve<core::LevelChanger>());
-                            });
+        world.RegisterScene(std::string(core::LevelName(id)), [id, &world](engine::Scene&, engine::Container& c) {
+            // The voice-phrase queue serves the menu and every level, not the start-up windows.
+            if (id != core::LevelId::Logo) {
+                gameplay::VoiceInstaller::Install(c);
+                core::CommonPopupInstaller::Install(c);
+            }
+            if (id == core::LevelId::Familiarization) {
+                gameplay::LevelScene::Build(world, c, id);
+                return;
+            }
+            AddMainCamera(world, SceneColour(id));
+            AddTitle(world, c, id);
+            if (id == core::LevelId::Logo)
+                world.CreateObject("StartupLoader").AddComponent<StartupPlaceholder>(c.Resolve<core::LevelChanger>());
+        });
     }
 }
 
