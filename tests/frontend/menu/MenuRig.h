@@ -16,6 +16,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Reachability.h"
 #include "frontend/menu/CategoriesConfig.h"
+#include "frontend/menu/MenuSideButtons.h"
 #include "frontend/menu/SelectSubCategoryTemplates.h"
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/cycle/CurrentCycle.h"
@@ -124,6 +125,7 @@ public:
     explicit MenuRig(Options options) : environment{options.platform, false} {
         reachability.SetOverride(true);
         device.SetPlatform(options.platform);
+        device.Urls().SetRecording(true);
         engine::Resources resources{{GAME_SOURCE_RESOURCES}};
         if (auto json = resources.LoadJson(gameplay::GameplayItemsConfig::ResourcePath))
             items = gameplay::GameplayItemsConfig::FromJson(*json);
@@ -160,6 +162,7 @@ public:
         };
         harness = std::make_unique<popuptest::PopupHarness>(o);
         frontend::SelectSubCategoryTemplates::Register(harness->world);
+        frontend::MenuSideButtons::RegisterTemplates(harness->world);
     }
     ~MenuRig() { harness.reset(); }
 
