@@ -17,6 +17,7 @@
 #include "gameplay/scenes/LevelArt.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace frontend {
@@ -63,6 +64,27 @@ std::string LeadItem(engine::Container& c, CategoryID category, int subCategory)
     return {};
 }
 
+std::size_t CodePoints(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// A long name of several words goes on two lines, broken at the space nearest its middle; a single word
+// stays whole and shrinks instead, so no word is ever cut.
+std::string NameLines(std::string text) {
+    if (CodePoints(text) <= 9) return text;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+        if (best == std::string::npos ||
+            std::abs(static_cast<long>(i) - static_cast<long>(text.size() / 2)) <
+                std::abs(static_cast<long>(best) - static_cast<long>(text.size() / 2)))
+            best = i;
+    if (best != std::string::npos) text[best] = '\n';
+    return text;
+}
+
 // The advert badge: a small red disc with a play sign over the card's top right corner.
 engine::GameObject& AdsBadge(core::PopupArt& art, engine::Transform& card) {
     engine::GameObject& badge = art.World().CreateObject("AdsIcon", &card);
@@ -77,7 +99,10 @@ engine::GameObject& AdsBadge(core::PopupArt& art, engine::Transform& card) {
 engine::GameObject& SubCategoryCard(core::PopupArt& art, engine::Transform& parent, engine::Container& c,
                                     CategoryID category, int subCategory, Vec2 position) {
     engine::World& w = art.World();
-    const Accent accent = CardAccents[static_cast<std::size_t>(subCategory - 1) % CardAccents.size()];
+    // A colour's own name on a card of another colour would teach the wrong thing.
+    const Accent accent = category == CategoryID::Colors
+                              ? Accent{P::Pebble, P::PebbleEdge}
+                              : CardAccents[static_cast<std::size_t>(subCategory - 1) % CardAccents.size()];
     engine::GameObject& card = w.CreateObject("SubCategory_" + std::to_string(subCategory), &parent);
     card.GetTransform().SetLocalPosition({position.x, position.y, 0});
     engine::Transform& t = card.GetTransform();
@@ -102,10 +127,9 @@ engine::GameObject& SubCategoryCard(core::PopupArt& art, engine::Transform& pare
         art.Label(t, {0, 0.85f}, std::to_string(subCategory),
                   Style{.size = 1.8f, .color = accent.edge, .box = {2.6f, 2.6f}}, Picture);
     const std::string name = item.empty() ? std::to_string(subCategory) : art.Text("Items." + item, item);
-    art.Label(t, {0, -1.75f}, name,
+    art.Label(t, {0, -1.75f}, NameLines(name),
               Style{.size = 0.62f,
                     .color = P::White,
-                    .wrapWidth = CardSize.x - 0.45f,
                     .outline = 0.05f,
                     .outlineColor = accent.edge,
                     .box = {CardSize.x - 0.45f, 1.55f},
