@@ -130,10 +130,10 @@ engine::GameObject& SubCategoryCard(core::PopupArt& art, engine::Transform& pare
     art.Label(t, {0, -1.75f}, NameLines(name),
               Style{.size = 0.62f,
                     .color = P::White,
-                    .outline = 0.05f,
+                    .outline = 0.04f,
                     .outlineColor = accent.edge,
-                    .box = {CardSize.x - 0.45f, 1.55f},
-                    .minSize = 0.36f},
+                    .box = {CardSize.x - 0.25f, 1.55f},
+                    .minSize = 0.3f},
               Text);
 
     card.AddComponent<engine::BoxCollider>(engine::Vec3{CardSize.x, CardSize.y, 0});

@@ -106,6 +106,7 @@ public:
         bool adsEnabled = true;
         bool text = true;
         engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
+        std::function<void(engine::Container&)> appBindings = {}; // more application services
     };
 
     popuptest::PackedResources packed;
@@ -159,6 +160,7 @@ public:
                 })
                 .AsSingle();
             frontend::CategoriesConfigInstaller::Install(app);
+            if (options.appBindings) options.appBindings(app);
         };
         harness = std::make_unique<popuptest::PopupHarness>(o);
         frontend::SelectSubCategoryTemplates::Register(harness->world);
