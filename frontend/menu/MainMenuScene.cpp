@@ -110,7 +110,8 @@ struct Builder {
             Picture(o.GetTransform(), "Backgrounds/Menu", 20, {0, 0}, BackgroundOrder, "Meadow"));
         cover.Cover(camera);
         // The rails both trains stand on, wider than the widest screen.
-        engine::GameObject& track = Object("Track", nullptr, {0, MainMenuScene::TrackY, 2});
+        // The wheels' lowest points lie a little above the pictures' bottom edge.
+        engine::GameObject& track = Object("Track", nullptr, {0, MainMenuScene::TrackY + 0.2f, 2});
         art.Solid(track.GetTransform(), {0, -0.22f}, {90, 0.34f}, {0.55f, 0.36f, 0.2f}, TrackOrder);
         for (int i = -45; i <= 45; ++i)
             art.Solid(track.GetTransform(), {static_cast<float>(i), -0.2f}, {0.28f, 0.5f},
@@ -123,8 +124,9 @@ struct Builder {
         engine::GameObject& engineObject = Object("Engine", &parent, at);
         engine::GameObject& body = Object("Body", &engineObject.GetTransform());
         const float cabX = (100 - 205) * Unit * (facingLeft ? -1.0f : 1.0f);
-        Picture(body.GetTransform(), "Characters/Murrel/Idle", 2.3f, {cabX, TrainHeight * 0.62f},
-                TrainOrder + 1, "Murrel");
+        // The driver in the cab's window, waving out of it.
+        Picture(body.GetTransform(), "Characters/Murrel/Idle", 2.1f, {cabX, TrainHeight * 0.64f},
+                TrainOrder + 3, "Murrel");
         if (auto* sprite = Picture(body.GetTransform(), "Menu/Train/Engine", EngineWidth,
                                    {0, TrainHeight / 2}, TrainOrder + 2, "EnginePicture"))
             sprite->SetFlipX(facingLeft);
