@@ -13,6 +13,7 @@
 #include "core/parental/MathParentalControl.h"
 #include "frontend/feedback/FeedbackController.h"
 #include "frontend/feedback/FeedbackInstaller.h"
+#include "frontend/menu/CategoriesConfig.h"
 #include "frontend/menu/MainMenuRequests.h"
 #include "frontend/rate/FeedbackRequestChecker.h"
 #include "frontend/rate/RateController.h"
@@ -83,6 +84,10 @@ void GlobalInstaller::InstallParentalControl() {
     core::ParentalControlInstaller<core::MathParentalControl>::Install(_container);
 }
 void GlobalInstaller::InstallDebugPanel() {}
-void GlobalInstaller::InstallGameplay() { gameplay::GameplayInstaller::Install(_container); }
+void GlobalInstaller::InstallGameplay() {
+    gameplay::GameplayInstaller::Install(_container);
+    // The cycle and the menu's train follow this order; the levels ask it which sub-category needs an advert.
+    frontend::CategoriesConfigInstaller::Install(_container);
+}
 
 } // namespace app

@@ -26,6 +26,7 @@
 #include "frontend/menu/MainMenuGorvelScroll.h"
 #include "frontend/menu/MainMenuGorvelScrollButton.h"
 #include "frontend/menu/MainMenuUIController.h"
+#include "frontend/menu/MenuSideButtons.h"
 #include "frontend/menu/PlayButton.h"
 #include "frontend/menu/PlayButtonAnimation.h"
 #include "frontend/menu/StartGorvel.h"
@@ -443,6 +444,13 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
     engine::GameObject& settings = RoundButton(b, mainMenuUI.GetTransform(), "SettingsButton", {0, 0}, 1.3f,
                                                "\u2699", PopupPalette::Grape, PopupPalette::GrapeEdge);
     settings.AddComponent<core::PopupOpenButton>(core::PopupId::Settings).Inject(c);
+    // The store links ride with the play-button screen; the parents' categories stay on both screens.
+    engine::GameObject& storeAnchor = b.Anchored("StoreButtonsAnchor", engine::AnchorPoint::UpperLeft, {80, -80});
+    engine::GameObject& storeButtons = b.Object("StoreButtons", &storeAnchor.GetTransform());
+    MenuSideButtons::PlaceStoreButtons(world, c, storeButtons.GetTransform());
+    engine::GameObject& parentsAnchor =
+        b.Anchored("ParentsButtonAnchor", engine::AnchorPoint::UpperRight, {-80, -230});
+    MenuSideButtons::PlaceParentsButton(world, c, parentsAnchor.GetTransform());
     engine::GameObject& upperLeft = b.Anchored("UpperLeftAnchor", engine::AnchorPoint::UpperLeft, {80, -80});
     engine::GameObject& chooseCategoryUI =
         b.Object(ChooseCategoryUIObject, &upperLeft.GetTransform(), {0, MainMenuUIController::Shift, 0});
@@ -455,7 +463,7 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
 
     MainMenuGorvelScrollButton& left = Arrow(b, *train.pager, -1);
     MainMenuGorvelScrollButton& right = Arrow(b, *train.pager, +1);
-    ui.Setup(b.tweens, {&mainMenuUI.GetTransform()}, {&chooseCategoryUI.GetTransform()},
+    ui.Setup(b.tweens, {&mainMenuUI.GetTransform(), &storeButtons.GetTransform()}, {&chooseCategoryUI.GetTransform()},
              {&left.GetTransform(), &right.GetTransform()}, &title.GetTransform());
 
     controller.SetSceneObjects({&ui, play.button, play.animation, &start, train.scroll});

@@ -23,6 +23,7 @@
 #include "frontend/feedback/FeedbackController.h"
 #include "frontend/rate/RateController.h"
 #include "gameplay/cycle/CurrentCycle.h"
+#include "gameplay/cycle/ICategoryOrder.h"
 #include "gameplay/level/IFeedbackRequestChecker.h"
 #include "krt/ads/AdvertismentController.h"
 
@@ -77,6 +78,7 @@ std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Mar
         {"BaseEventsSender", [](auto& c) { return c.template HasBinding<core::BaseEventsSender>(); }},
         {"IParentalControl", [](auto& c) { return c.template HasBinding<core::IParentalControl>(); }},
         {"CurrentCycle", [](auto& c) { return c.template HasBinding<gameplay::CurrentCycle>(); }},
+        {"ICategoryOrder", [](auto& c) { return c.template HasBinding<gameplay::ICategoryOrder>(); }},
     };
 }
 
@@ -176,7 +178,7 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
         {"Analytics", {"FirebaseService", "BaseEventsSender"}},
         {"ParentalControl", {"IParentalControl"}},
         {"DebugPanel", {}},
-        {"Gameplay", {"CurrentCycle"}},
+        {"Gameplay", {"CurrentCycle", "ICategoryOrder"}},
     };
     EXPECT_EQ(installer.steps, expected);
     EXPECT_EQ(engine.AntiAliasing(), 2);
@@ -199,7 +201,8 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
             container.EagerServices(),
             (Names{"core::DebugService", "core::InternetConnection", "core::LoadscreenManager",
                    "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
-                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior"}));
+                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
+                   "frontend::CategoriesConfig"}));
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
         EXPECT_EQ(
@@ -207,7 +210,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
             (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
                    "core::SoundSavedSettings", "krt::AdvertismentController", "frontend::FeedbackController",
                    "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
-                   "core::BaseEventsSender"}));
+                   "core::BaseEventsSender", "frontend::CategoriesConfig"}));
         EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
 
         // From the first frame on.

@@ -1,5 +1,6 @@
 #pragma once
 #include "PopupHarness.h"
+#include "TableLocalization.h"
 
 #include "core/localization/ILocalizationController.h"
 #include "core/popups/PopupArt.h"
@@ -91,41 +92,6 @@ public:
 };
 
 inline const std::vector<Screen> Screens{{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"2x1", 1440, 720}};
-// One text table of the game's, read as it ships, standing in for the localization controller.
-class TableLocalization : public core::ILocalizationController {
-public:
-    explicit TableLocalization(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-        if (table.is_discarded()) return;
-        _code = table.value("LanguageCode", "");
-        const nlohmann::json values = table.value("TextValues", nlohmann::json::object());
-        for (const auto& [key, value] : values.items())
-            if (value.is_string()) _texts[key] = value.get<std::string>();
-    }
-    bool Loaded() const { return !_code.empty() && !_texts.empty(); }
-    bool Shows(const std::string& text) const {
-        return std::any_of(_texts.begin(), _texts.end(),
-                           [&](const auto& entry) { return entry.second == text; });
-    }
-
-    std::string DefaultLanguageCode() const override { return "en"; }
-    std::string CurrentRawLanguageCode() const override { return _code; }
-    std::string CurrentLanguageCode() const override { return _code; }
-    bool IsArabic() const override { return _code == "ar" || _code == "fa-ir"; }
-    std::string GetLanguageCode() const override { return _code; }
-    void LocalizationChange(std::string_view, bool) override {}
-    bool HasText(std::string_view key) const override { return _texts.count(std::string(key)) > 0; }
-    std::string GetText(std::string_view key) const override {
-        auto it = _texts.find(std::string(key));
-        return it == _texts.end() ? std::string() : it->second;
-    }
-    std::optional<std::string> GetLocalizedObject(std::string_view) const override { return std::nullopt; }
-
-private:
-    std::string _code;
-    std::map<std::string, std::string> _texts;
-};
 
 using Prepare = std::function<void(PopupHarness&)>;
 
