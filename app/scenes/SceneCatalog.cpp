@@ -1,6 +1,5 @@
 #include "app/scenes/SceneCatalog.h"
 
-#include "app/scenes/StartupPlaceholder.h"
 #include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
 #include "core/popups/PopupsCameraTemplate.h"
@@ -17,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
+#include "frontend/logo/LogoScene.h"
+#include "krt/ads/IAskForConsent.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,16 @@ void AddMainCamera(engine::World& world, engine::Color background) {
     camera.SetBackgroundColor(background);
 }
 
+// The start-up windows; the consent question asks the advert layer's consent store, when one is bound.
+void BuildLogo(engine::World& world, engine::Container& c) {
+    frontend::logo::WindowAskForConsent::ConsentStore consent;
+    if (auto* ask = c.TryResolve<krt::IAskForConsent>()) {
+        consent.consentExists = [ask] { return ask->ConsentExists(); };
+        consent.setConsentResult = [ask](bool result) { ask->SetConsentResult(result); };
+    }
+    frontend::logo::LogoScene::Build(world, c, std::move(consent));
+}
+
 } // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -64,14 +75,16 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
+            if (id == core::LevelId::Logo) {
+                BuildLogo(world, c);
+                return;
+            }
             if (id == core::LevelId::Familiarization) {
                 gameplay::LevelScene::Build(world, c, id);
                 return;
             }
             AddMainCamera(world, SceneColour(id));
             AddTitle(world, c, id);
-            if (id == core::LevelId::Logo)
-                world.CreateObject("StartupLoader").AddComponent<StartupPlaceholder>(c.Resolve<core::LevelChanger>());
         });
     }
 }
