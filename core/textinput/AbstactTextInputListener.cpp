@@ -8,7 +8,12 @@ namespace core {
 
 void AbstactTextInputListener::Inject(engine::Container& container) {
     AbstractButton::Inject(container);
-    if (auto* input = container.TryResolve<ITextInput>()) _textInput = input;
+    if (auto* input = container.TryResolve<ITextInput>()) SetTextInput(input);
+}
+
+void AbstactTextInputListener::SetTextInput(ITextInput* textInput) {
+    _textInput = textInput;
+    if (IsActiveAndEnabled()) Listen();
 }
 
 void AbstactTextInputListener::SetEmptyDisplayText(engine::GameObject* placeholder) {
@@ -52,6 +57,12 @@ void AbstactTextInputListener::Deactivate() {
 
 void AbstactTextInputListener::OnEnable() {
     AbstractButton::OnEnable();
+    Listen();
+}
+
+void AbstactTextInputListener::Listen() {
+    _activate.Reset();
+    _deactivate.Reset();
     if (!_textInput) return;
     _activate = _textInput->OnActivate.Subscribe([this](AbstactTextInputListener* other) {
         if (other != this) Deactivate();

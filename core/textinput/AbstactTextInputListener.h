@@ -21,7 +21,7 @@ public:
     engine::Event<> OnFocusDisable;
 
     void Inject(engine::Container& container) override;
-    void SetTextInput(ITextInput* textInput) { _textInput = textInput; }
+    void SetTextInput(ITextInput* textInput);
     void SetKeyboardType(engine::KeyboardType type) { _touchScreenKeyboardType = type; }
     // Shown exactly while the text is empty.
     void SetEmptyDisplayText(engine::GameObject* placeholder);
@@ -44,6 +44,8 @@ protected:
 
 private:
     void ShowPlaceholder();
+    // Follows the service's activations while enabled; called again when the service is set later.
+    void Listen();
 
     ITextInput* _textInput = nullptr;
     engine::KeyboardType _touchScreenKeyboardType = engine::KeyboardType::Default;

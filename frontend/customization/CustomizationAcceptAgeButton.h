@@ -14,6 +14,7 @@ public:
         _ageInputView = view;
         _stage = stage;
         _look = look;
+        if (IsActiveAndEnabled()) Listen();
     }
     void SetState(bool on) { _look.Apply(*this, on); }
 
@@ -21,6 +22,10 @@ protected:
     void Start() override { SetState(false); }
     void OnEnable() override {
         CustomizationNextStageButton::OnEnable();
+        Listen();
+    }
+    void Listen() {
+        _changed.Reset();
         if (_ageInputView)
             _changed =
                 _ageInputView->OnValueChanged.Subscribe([this] { SetState(!_ageInputView->IsEmpty()); });

@@ -70,7 +70,8 @@ StartRun Start(const fs::path& data, const std::string& script, int frames = 900
         const auto controllers = game.GetWorld().FindComponents<frontend::logo::LogoController>();
         if (!controllers.empty())
             if (auto* w = controllers.front()->CurrentWindow())
-                if (run.windows.empty() || run.windows.back() != WindowName(w)) run.windows.push_back(WindowName(w));
+                if (run.windows.empty() || run.windows.back() != WindowName(w))
+                    run.windows.push_back(WindowName(w));
         if (run.menuFrame < 0 && game.GetWorld().ActiveScene().Name() == "MainMenu") run.menuFrame = f;
     }
     run.finalScene = game.GetWorld().ActiveScene().Name();

@@ -12,12 +12,17 @@ public:
     void Setup(AgeInputView* view, AgePadButtonState look) {
         _view = view;
         _look = look;
+        if (IsActiveAndEnabled()) Listen();
     }
     void SetState(bool on) { _look.Apply(*this, on); }
 
 protected:
     void OnEnable() override {
         AbstractButton::OnEnable();
+        Listen();
+    }
+    void Listen() {
+        _changed.Reset();
         if (_view) _changed = _view->OnValueChanged.Subscribe([this] { SetState(!_view->IsEmpty()); });
     }
     void OnDisable() override {
