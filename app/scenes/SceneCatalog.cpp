@@ -16,7 +16,12 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
+#include "frontend/customization/CustomizationPopup.h"
+#include "frontend/customization/CustomizationPopupArt.h"
+#include "frontend/customization/ICategoriesSelection.h"
 #include "frontend/logo/LogoScene.h"
+#include "frontend/menu/MainMenuController.h"
+#include "frontend/menu/MainMenuScene.h"
 #include "krt/ads/IAskForConsent.h"
 
 namespace app {
@@ -81,6 +86,12 @@ void RegisterScenes(engine::World& world) {
             }
             if (id == core::LevelId::Familiarization) {
                 gameplay::LevelScene::Build(world, c, id);
+                return;
+            }
+            if (id == core::LevelId::MainMenu) {
+                frontend::MainMenuController& menu = frontend::MainMenuScene::Build(world, c);
+                menu.SetCustomizationPopup(&frontend::CustomizationPopupArt::Build(
+                    world, c, c.TryResolve<frontend::ICategoriesSelection>()));
                 return;
             }
             AddMainCamera(world, SceneColour(id));

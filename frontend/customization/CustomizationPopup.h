@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "engine/Trackable.h"
+#include "frontend/menu/ICustomizationPopup.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,7 +29,7 @@ class CustomizationStage;
 
 // The first-run questionnaire for parents: its pages one after another, then the window flies into the
 // parents' button and the menu carries on. Completion is stored once the last page ends.
-class CustomizationPopup : public engine::Component {
+class CustomizationPopup : public engine::Component, public ICustomizationPopup {
 public:
     static constexpr std::string_view CUSTOMIZATION_COMPLETE_PREFS_NAME = "Common.CustomizationComplete";
     static constexpr std::string_view Music = "m_popupPurchases";
@@ -43,7 +44,8 @@ public:
     // Writes the scene's hint inactivity timer; the questionnaire holds it at 0 while it is open.
     void SetUserInactiveTimer(std::function<void(float)> setter) { _userInactiveTimer = std::move(setter); }
 
-    void Show(std::function<void()> closeCallback);
+    bool IsCustomizationComplete() const override { return CustomizationComplete(_store); }
+    void Show(std::function<void()> closeCallback) override;
     void GoToNextStage();
     void Hide();
 
