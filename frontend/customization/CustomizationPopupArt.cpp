@@ -47,7 +47,7 @@ using Style = core::PopupArt::LabelStyle;
 
 // Far from the menu, so the menu's camera never sees it and its camera sees nothing of the menu.
 constexpr engine::Vec3 Place{0, 3000, 0};
-constexpr Vec2 WindowSize{18.0f, 13.4f};
+constexpr Vec2 WindowSize{18.8f, 13.4f};
 constexpr float WindowY = -0.5f;
 enum Order { Dim = 1, Panel = 3, Content = 9, Buttons = 14 };
 
@@ -87,15 +87,15 @@ Button& Tick(Builder& b, engine::Transform& parent, Vec2 at, Stage& stage, Categ
     engine::GameObject& o = b.world.CreateObject("Tick", &parent);
     o.GetTransform().SetLocalPosition({at.x, at.y, 0});
     engine::Transform& t = o.GetTransform();
-    const Vec2 size{3.9f, 1.6f};
+    const Vec2 size{4.3f, 1.6f};
     b.art.RoundedRect(t, {0, -0.12f}, size, 0.8f, edge, {0, 0, 0, 0}, 0, Buttons);
     b.art.RoundedRect(t, {0, 0}, size, 0.8f, P::White, fill, 0.14f, Buttons + 1);
     b.art.Label(t, {0.45f, 0.02f}, text,
                 Style{.size = 0.52f, .color = P::Ink, .box = {2.7f, 1.2f}, .minSize = 0.3f}, Buttons + 3);
-    b.art.Disc(t, {-1.35f, 0}, 0.95f, P::White, edge, 0.1f, Buttons + 2);
+    b.art.Disc(t, {-1.58f, 0}, 0.9f, P::White, edge, 0.1f, Buttons + 2);
     engine::GameObject& mark = b.world.CreateObject("Ticked", &t);
-    b.art.Disc(mark.GetTransform(), {-1.35f, 0}, 0.95f, fill, {0, 0, 0, 0}, 0, Buttons + 3);
-    b.art.Label(mark.GetTransform(), {-1.35f, 0.02f}, "\u2714", Style{.size = 0.55f, .color = P::White},
+    b.art.Disc(mark.GetTransform(), {-1.58f, 0}, 0.9f, fill, {0, 0, 0, 0}, 0, Buttons + 3);
+    b.art.Label(mark.GetTransform(), {-1.58f, 0.02f}, "\u2714", Style{.size = 0.55f, .color = P::White},
                 Buttons + 4);
     mark.SetActive(false);
     o.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});
@@ -110,8 +110,8 @@ Button& Tick(Builder& b, engine::Transform& parent, Vec2 at, Stage& stage, Categ
 
 // Seven places: four in the upper row, three centred below.
 Vec2 Slot(std::size_t i) {
-    if (i < 4) return {-6.15f + 4.1f * static_cast<float>(i), 1.6f};
-    return {-4.1f + 4.1f * static_cast<float>(i - 4), -0.45f};
+    if (i < 4) return {-6.6f + 4.4f * static_cast<float>(i), 1.6f};
+    return {-4.4f + 4.4f * static_cast<float>(i - 4), -0.45f};
 }
 
 std::string CategoryKey(CategoryID id) {
@@ -268,14 +268,14 @@ CustomizationSetupStage& Setup(Builder& b, const CustomizationSetupStage::Stages
     const float barWidth = 5.4f;
     auto& track = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::SkyEdge, {0, 0, 0, 0}, 0,
                                     Content + 1, "Track");
-    auto& fill = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::Sun, P::White, 0.08f, Content + 2,
-                                   "Fill");
+    auto& fill = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::Sun, P::White, 0.08f,
+                                   Content + 2, "Fill");
     view.progressBar = {&track, &fill};
     // The cover's left edge is the mask's place: it starts on the bar's left end, over the whole bar.
     engine::GameObject& mask = b.world.CreateObject("Mask", &t);
     mask.GetTransform().SetLocalPosition({-barWidth / 2, cardY, 0});
-    b.art.RoundedRect(mask.GetTransform(), {barWidth / 2, 0}, {barWidth + 0.2f, 1.1f}, 0.2f, P::Sky, {0, 0, 0, 0}, 0,
-                      Content + 3, "Cover");
+    b.art.RoundedRect(mask.GetTransform(), {barWidth / 2, 0}, {barWidth + 0.2f, 1.1f}, 0.2f, P::Sky,
+                      {0, 0, 0, 0}, 0, Content + 3, "Cover");
     view.mask = &mask.GetTransform();
     if (auto* pct = b.art.Label(t, {4.9f, cardY}, "0%",
                                 Style{.size = 1.0f, .color = P::White, .box = {4.6f, 1.6f}}, Content + 4))
@@ -333,6 +333,8 @@ CustomizationPopup& CustomizationPopupArt::Build(engine::World& world, engine::C
     core::PopupArt art(world, c);
     // The dim catches every tap that misses the window.
     engine::GameObject& dim = world.CreateObject("Dim", &root.GetTransform());
+    // Behind the window, so the nearest hit of a tap on the window is the window's own.
+    dim.GetTransform().SetLocalPosition({0, 0, 5});
     art.Solid(dim.GetTransform(), {0, 0}, {120, 60}, {0.09f, 0.06f, 0.2f, 0.55f}, Dim);
     dim.AddComponent<engine::BoxCollider>(engine::Vec3{120, 60, 0});
     dim.AddComponent<engine::UIItem>();
