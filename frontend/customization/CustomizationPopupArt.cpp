@@ -90,8 +90,9 @@ Button& Tick(Builder& b, engine::Transform& parent, Vec2 at, Stage& stage, Categ
     const Vec2 size{4.3f, 1.6f};
     b.art.RoundedRect(t, {0, -0.12f}, size, 0.8f, edge, {0, 0, 0, 0}, 0, Buttons);
     b.art.RoundedRect(t, {0, 0}, size, 0.8f, P::White, fill, 0.14f, Buttons + 1);
-    b.art.Label(t, {0.45f, 0.02f}, text,
-                Style{.size = 0.52f, .color = P::Ink, .box = {2.7f, 1.2f}, .minSize = 0.3f}, Buttons + 3);
+    b.art.Label(t, {0.42f, 0.02f}, text,
+                Style{.size = 0.5f, .color = P::Ink, .wrapWidth = 3.2f, .box = {3.2f, 1.3f}, .minSize = 0.28f},
+                Buttons + 3);
     b.art.Disc(t, {-1.58f, 0}, 0.9f, P::White, edge, 0.1f, Buttons + 2);
     engine::GameObject& mark = b.world.CreateObject("Ticked", &t);
     b.art.Disc(mark.GetTransform(), {-1.58f, 0}, 0.9f, fill, {0, 0, 0, 0}, 0, Buttons + 3);
