@@ -10,6 +10,7 @@
 #include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
+#include "frontend/menu/CategoriesConfig.h"
 #include "frontend/menu/MainMenuRequests.h"
 #include "gameplay/install/GameplayInstaller.h"
 #include "core/analytics/FirebaseService.h"
@@ -77,6 +78,10 @@ void GlobalInstaller::InstallParentalControl() {
     core::ParentalControlInstaller<>::Install(_container);
 }
 void GlobalInstaller::InstallDebugPanel() {}
-void GlobalInstaller::InstallGameplay() { gameplay::GameplayInstaller::Install(_container); }
+void GlobalInstaller::InstallGameplay() {
+    gameplay::GameplayInstaller::Install(_container);
+    // The cycle and the menu's train follow this order; the levels ask it which sub-category needs an advert.
+    frontend::CategoriesConfigInstaller::Install(_container);
+}
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "core/popups/StockPopupTemplates.h"
 #include "core/scenes/LoadscreenTemplate.h"
 #include "engine/Container.h"
+#include "frontend/menu/MenuSideButtons.h"
+#include "frontend/menu/SelectSubCategoryTemplates.h"
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/install/VoiceInstaller.h"
 #include "gameplay/scenes/LevelScene.h"
@@ -104,6 +106,8 @@ void RegisterTemplates(engine::World& world) {
     core::RegisterLoadscreenTemplate(world);
     core::RegisterPopupsCameraTemplate(world);
     core::RegisterStockPopupTemplates(world);
+    frontend::SelectSubCategoryTemplates::Register(world);
+    frontend::MenuSideButtons::RegisterTemplates(world);
     // The level templates follow the item-set table; a missing or damaged table logs and makes none.
     if (auto json = world.LoadJsonResource(gameplay::GameplayItemsConfig::ResourcePath))
         gameplay::LevelTemplates::Register(world, *gameplay::GameplayItemsConfig::FromJson(*json));

@@ -45,6 +45,8 @@ void GorvelScroll::Setup(engine::TweenEngine& tweens, MainMenuGorvelScroll& scro
         if (s) _segments.emplace_back(*s);
     _gorvelAnimator =
         gorvelAnimator ? engine::Ref<engine::Animator>(*gorvelAnimator) : engine::Ref<engine::Animator>();
+    // Laid out at once: the menu may place the train on a category before this component starts.
+    ReorderCategories();
 }
 
 std::vector<gameplay::CategoryID> GorvelScroll::CategoryOrder() const {
@@ -53,7 +55,9 @@ std::vector<gameplay::CategoryID> GorvelScroll::CategoryOrder() const {
 }
 
 void GorvelScroll::Start() {
-    if (MainMenuGorvelScroll* scroll = _scroll.Get()) scroll->SetIsAvailable(false);
+    // The menu may already have placed the train on screen (an arrival on the category choice).
+    if (MainMenuGorvelScroll* scroll = _scroll.Get(); scroll && !isGorvelShowed)
+        scroll->SetIsAvailable(false);
     ReorderCategories();
     const float showX = _scrollShowWP ? _scrollShowWP->GetTransform().Position().x : 0.0f;
     for (auto& segment : _segments)
@@ -99,8 +103,12 @@ void GorvelScroll::ReorderCategories() {
     scroll->SetElements(pages, PageOffset);
     // One page of window over the whole train: a single carriage leaves nothing to drag.
     if (ScrollableArea* area = scroll->GetScrollableArea()) {
+        // The lengths follow the order; the train stays on the carriage it shows.
+        engine::GameObject* content = area->ContentContainer();
+        const engine::Vec3 at = content ? content->GetTransform().LocalPosition() : engine::Vec3{};
         area->SetVisibleAreaLength(PageOffset);
         area->SetContentLength(PageOffset * static_cast<float>(std::max<std::size_t>(pages.size(), 1)));
+        if (content) content->GetTransform().SetLocalPosition(at);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 #include "core/popups/PopupId.h"
+#include "core/popups/PopupManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Trackable.h"
+#include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
+#include "frontend/menu/CarriageCategory.h"
+#include "frontend/menu/MainMenuGorvelScroll.h"
 #include "gameplay/cycle/CategoryID.h"
 
 #include <functional>
@@ -12,16 +16,11 @@
 #include <vector>
 
 namespace engine {
-class Animator;
 class Container;
 class GameObject;
 class Transform;
 class TweenEngine;
 } // namespace engine
-
-namespace core {
-class PopupManager;
-}
 
 namespace gameplay {
 class CurrentCycle;
@@ -29,9 +28,6 @@ class ICategoryOrder;
 } // namespace gameplay
 
 namespace frontend {
-
-class CarriageCategory;
-class MainMenuGorvelScroll;
 
 // The carriage train of the category screen: one carriage per category of the category order, in that
 // order, on a paged scroll. It rides in from the right and back out; only while it stands still on screen

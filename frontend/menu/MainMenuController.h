@@ -1,9 +1,15 @@
 #pragma once
 #include "core/popups/PopupId.h"
+#include "core/popups/PopupManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Trackable.h"
+#include "frontend/menu/GorvelScroll.h"
 #include "frontend/menu/MainMenuState.h"
+#include "frontend/menu/MainMenuUIController.h"
+#include "frontend/menu/PlayButton.h"
+#include "frontend/menu/PlayButtonAnimation.h"
+#include "frontend/menu/StartGorvel.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +22,6 @@ class Container;
 namespace core {
 class BaseEventsSender;
 class IAdvertismentController;
-class PopupManager;
 class SoundManager;
 } // namespace core
 
@@ -28,12 +33,7 @@ class MurrelVoiceManager;
 
 namespace frontend {
 
-class GorvelScroll;
 class ICustomizationPopup;
-class MainMenuUIController;
-class PlayButton;
-class PlayButtonAnimation;
-class StartGorvel;
 
 // The main menu's state machine: which screen opens on arrival, the rides between the play-button screen
 // and the category screen, the parents' category popup that sends the carriages away while it is open,

@@ -26,6 +26,7 @@
 #include "frontend/menu/MainMenuGorvelScroll.h"
 #include "frontend/menu/MainMenuGorvelScrollButton.h"
 #include "frontend/menu/MainMenuUIController.h"
+#include "frontend/menu/MenuSideButtons.h"
 #include "frontend/menu/PlayButton.h"
 #include "frontend/menu/PlayButtonAnimation.h"
 #include "frontend/menu/StartGorvel.h"
@@ -145,18 +146,20 @@ struct Builder {
         auto& animator = on.AddComponent<engine::Animator>();
         animator.AddState("Idle");
         const engine::Ref<engine::GameObject> bodyRef(body.Owner());
-        auto stop = [this, bodyRef] {
+        // The builder is gone when these run: they hold the scene's own services.
+        engine::TweenEngine* tw = &tweens;
+        auto stop = [tw, bodyRef] {
             if (engine::GameObject* b = bodyRef.Get()) {
-                tweens.KillAll(b->GetTransform());
+                tw->KillAll(b->GetTransform());
                 b->GetTransform().SetLocalPosition({0, 0, 0});
             }
         };
         for (std::string_view parameter : rideParameters) {
             engine::AnimatorState state;
             state.name = std::string(parameter);
-            state.start = [this, bodyRef] {
+            state.start = [tw, bodyRef] {
                 if (engine::GameObject* b = bodyRef.Get())
-                    tweens.LocalMoveY(b->GetTransform(), 0.07f, 0.14f)
+                    tw->LocalMoveY(b->GetTransform(), 0.07f, 0.14f)
                         .SetEase(engine::Ease::InOutSine)
                         .SetLoops(-1, engine::LoopType::Yoyo);
             };
@@ -280,7 +283,9 @@ CarriageCategory& BuildCarriage(Builder& b, engine::Transform& parent, CategoryI
     b.TitleSign(title.GetTransform(),
                 b.art.Text(MainMenuScene::CategoryNameKey(category), core::utils::EnumName(category)), {0, 0},
                 {5.6f, 1.15f}, 0.72f, SignOrder);
-    engine::GameObject& sign = b.Object("PlaySign", &t, {1.95f, TrainHeight * 0.3f, -0.1f});
+    // On the carriage's middle line, between the wheels: the sign shows by where it is, the carriage is
+    // chosen by where it is, and the two agree.
+    engine::GameObject& sign = b.Object("PlaySign", &t, {0, 1.0f, -0.1f});
     b.art.Disc(sign.GetTransform(), {0, -0.07f}, 1.25f, PopupPalette::SunEdge, {0, 0, 0, 0}, 0, SignOrder);
     b.art.Disc(sign.GetTransform(), {0, 0}, 1.25f, PopupPalette::Sun, PopupPalette::White, 0.09f,
                SignOrder + 1);
@@ -307,7 +312,8 @@ CarriageTrain BuildCarriageTrain(Builder& b, MainMenuController& controller) {
     // The touch surface of the scroll covers the screen's width at the train's height.
     engine::GameObject& areaObject = b.Object("MainMenuGorvelScroll", &root.GetTransform());
     auto& surface = areaObject.AddComponent<engine::BoxCollider>(Vec3{60, TrainHeight + 1.6f, 0});
-    surface.SetCenter({0, TrainHeight / 2 + 0.4f, 0});
+    // Behind the carriages, which lie at the train's own depth: a press on one is the carriage's first.
+    surface.SetCenter({0, TrainHeight / 2 + 0.4f, 0.5f});
     auto& surfaceItem = areaObject.AddComponent<engine::UIItem>();
     engine::GameObject& content = b.Object("Content", &areaObject.GetTransform());
     engine::GameObject& body = b.Object("Body", &content.GetTransform());
@@ -423,6 +429,13 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
     engine::GameObject& settings = RoundButton(b, mainMenuUI.GetTransform(), "SettingsButton", {0, 0}, 1.3f,
                                                "\u2699", PopupPalette::Grape, PopupPalette::GrapeEdge);
     settings.AddComponent<core::PopupOpenButton>(core::PopupId::Settings).Inject(c);
+    // The store links ride with the play-button screen; the parents' categories stay on both screens.
+    engine::GameObject& storeAnchor = b.Anchored("StoreButtonsAnchor", engine::AnchorPoint::UpperLeft, {80, -80});
+    engine::GameObject& storeButtons = b.Object("StoreButtons", &storeAnchor.GetTransform());
+    MenuSideButtons::PlaceStoreButtons(world, c, storeButtons.GetTransform());
+    engine::GameObject& parentsAnchor =
+        b.Anchored("ParentsButtonAnchor", engine::AnchorPoint::UpperRight, {-80, -230});
+    MenuSideButtons::PlaceParentsButton(world, c, parentsAnchor.GetTransform());
     engine::GameObject& upperLeft = b.Anchored("UpperLeftAnchor", engine::AnchorPoint::UpperLeft, {80, -80});
     engine::GameObject& chooseCategoryUI =
         b.Object(ChooseCategoryUIObject, &upperLeft.GetTransform(), {0, MainMenuUIController::Shift, 0});
@@ -435,7 +448,7 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
 
     MainMenuGorvelScrollButton& left = Arrow(b, *train.pager, -1);
     MainMenuGorvelScrollButton& right = Arrow(b, *train.pager, +1);
-    ui.Setup(b.tweens, {&mainMenuUI.GetTransform()}, {&chooseCategoryUI.GetTransform()},
+    ui.Setup(b.tweens, {&mainMenuUI.GetTransform(), &storeButtons.GetTransform()}, {&chooseCategoryUI.GetTransform()},
              {&left.GetTransform(), &right.GetTransform()}, &title.GetTransform());
 
     controller.SetSceneObjects({&ui, play.button, play.animation, &start, train.scroll});

@@ -20,6 +20,7 @@
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "gameplay/cycle/CurrentCycle.h"
+#include "gameplay/cycle/ICategoryOrder.h"
 #include "krt/ads/AdvertismentController.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Mar
         {"BaseEventsSender", [](auto& c) { return c.template HasBinding<core::BaseEventsSender>(); }},
         {"IParentalControl", [](auto& c) { return c.template HasBinding<core::IParentalControl>(); }},
         {"CurrentCycle", [](auto& c) { return c.template HasBinding<gameplay::CurrentCycle>(); }},
+        {"ICategoryOrder", [](auto& c) { return c.template HasBinding<gameplay::ICategoryOrder>(); }},
     };
 }
 
@@ -167,7 +169,7 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
         {"Analytics", {"FirebaseService", "BaseEventsSender"}},
         {"ParentalControl", {"IParentalControl"}},
         {"DebugPanel", {}},
-        {"Gameplay", {"CurrentCycle"}},
+        {"Gameplay", {"CurrentCycle", "ICategoryOrder"}},
     };
     EXPECT_EQ(installer.steps, expected);
     EXPECT_EQ(engine.AntiAliasing(), 2);
@@ -190,13 +192,14 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
             container.EagerServices(),
             (Names{"core::DebugService", "core::InternetConnection", "core::LoadscreenManager",
                    "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
-                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior"}));
+                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
+                   "frontend::CategoriesConfig"}));
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
         EXPECT_EQ(container.InitializeOrder(),
                   (Names{"core::DebugService", "core::AppTimeCounterService", "core::SoundSavedSettings",
                          "krt::AdvertismentController", "core::AnalyticsUserProperties",
-                         "core::FirebaseService", "core::BaseEventsSender"}));
+                         "core::FirebaseService", "core::BaseEventsSender", "frontend::CategoriesConfig"}));
         EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
 
         // From the first frame on.
