@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
+#include "frontend/customization/CategoriesConfigSelection.h"
 #include "frontend/customization/CustomizationPopup.h"
 #include "frontend/customization/CustomizationPopupArt.h"
 #include "frontend/customization/ICategoriesSelection.h"
@@ -72,6 +73,19 @@ void BuildLogo(engine::World& world, engine::Container& c) {
     frontend::logo::LogoScene::Build(world, c, std::move(consent));
 }
 
+// The first-run questionnaire over the menu; its answers go to the app's category order when one is bound.
+void BuildCustomization(engine::World& world, engine::Container& c, frontend::MainMenuController& menu) {
+    if (c.TryResolve<frontend::CategoriesConfig>())
+        c.Bind<frontend::ICategoriesSelection>()
+            .To<frontend::CategoriesConfigSelection>()
+            .FromFactory([](engine::Container& sc) {
+                return std::make_unique<frontend::CategoriesConfigSelection>(sc.Resolve<frontend::CategoriesConfig>());
+            })
+            .AsSingle();
+    menu.SetCustomizationPopup(
+        &frontend::CustomizationPopupArt::Build(world, c, c.TryResolve<frontend::ICategoriesSelection>()));
+}
+
 } // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -92,8 +106,7 @@ void RegisterScenes(engine::World& world) {
             }
             if (id == core::LevelId::MainMenu) {
                 frontend::MainMenuController& menu = frontend::MainMenuScene::Build(world, c);
-                menu.SetCustomizationPopup(&frontend::CustomizationPopupArt::Build(
-                    world, c, c.TryResolve<frontend::ICategoriesSelection>()));
+                BuildCustomization(world, c, menu);
                 return;
             }
             AddMainCamera(world, SceneColour(id));

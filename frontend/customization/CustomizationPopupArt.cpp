@@ -358,12 +358,13 @@ CustomizationPopup& CustomizationPopupArt::Build(engine::World& world, engine::C
     for (CustomizationStage* s : stages)
         s->Owner().SetActive(false);
 
-    // Where the parents' button sits on the menu's screen: the window flies into it at the end.
+    // Where the parents' button sits on the menu's screen (its anchor's offset, in this camera's larger
+    // units): the window flies into it at the end.
     engine::GameObject& fake = world.CreateObject("FakeParentalControlButton", &root.GetTransform());
     auto& anchor = fake.AddComponent<engine::CameraAnchor>();
     anchor.SetAnchorCamera(&camera);
     anchor.SetAnchorPoint(engine::AnchorPoint::UpperRight);
-    anchor.SetAnchorOffsetPixels({-130, -130});
+    anchor.SetAnchorOffsetPixels({-123, -353});
     engine::ParticleSystem& burst = Burst(fake);
     popup.Setup(stages, &w, &fake.GetTransform(), &burst);
     root.SetActive(false);
