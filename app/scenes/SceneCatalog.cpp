@@ -12,6 +12,8 @@
 #include "gameplay/install/VoiceInstaller.h"
 #include "gameplay/scenes/LevelScene.h"
 #include "gameplay/scenes/LevelTemplates.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/TutorialHands.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -82,8 +84,15 @@ void BuildCustomization(engine::World& world, engine::Container& c, frontend::Ma
                 return std::make_unique<frontend::CategoriesConfigSelection>(sc.Resolve<frontend::CategoriesConfig>());
             })
             .AsSingle();
-    menu.SetCustomizationPopup(
-        &frontend::CustomizationPopupArt::Build(world, c, c.TryResolve<frontend::ICategoriesSelection>()));
+    auto& popup = frontend::CustomizationPopupArt::Build(world, c, c.TryResolve<frontend::ICategoriesSelection>());
+    // No inactivity hint over the questionnaire, when the menu has hints.
+    if (auto* hints = c.TryResolve<gameplay::BaseTutorialController>()) {
+        engine::Ref<gameplay::BaseTutorialController> ref(hints);
+        popup.SetUserInactiveTimer([ref](float seconds) {
+            if (ref) ref->SetUserInactiveTimer(seconds);
+        });
+    }
+    menu.SetCustomizationPopup(&popup);
 }
 
 } // namespace
@@ -121,6 +130,7 @@ void RegisterTemplates(engine::World& world) {
     core::RegisterStockPopupTemplates(world);
     frontend::SelectSubCategoryTemplates::Register(world);
     frontend::MenuSideButtons::RegisterTemplates(world);
+    gameplay::TutorialHands::Register(world);
     // The level templates follow the item-set table; a missing or damaged table logs and makes none.
     if (auto json = world.LoadJsonResource(gameplay::GameplayItemsConfig::ResourcePath))
         gameplay::LevelTemplates::Register(world, *gameplay::GameplayItemsConfig::FromJson(*json));

@@ -20,6 +20,7 @@
 #include "gameplay/progress/WinParticle.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/TitleCharacter.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <set>
 
@@ -67,6 +68,9 @@ void RegisterClickItem(engine::World& world, const std::string& path, const std:
             auto& item = object.AddComponent<BaseClickItem>();
             item.Inject(c);
             item.SetVoices("v_Items." + name, "v_Items." + name + ".More");
+            auto& hint = object.AddComponent<TapTutorialItem>();
+            hint.Inject(c);
+            hint.SetTutorialVoice({"v_Gameplay.Familiarization.Tutorial"});
             return object;
         });
 }

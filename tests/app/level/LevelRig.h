@@ -49,6 +49,7 @@ public:
         o.height = height;
         o.screenshotsDir = std::move(screenshots);
         o.screenshotDelayFrames = 1 << 30; // shots only when asked
+        o.drawOnlyScreenshots = true;      // and only those frames drawn
         if (!extraRoots.empty()) {
             o.resourceRoots = std::move(extraRoots);
             o.resourceRoots.push_back(GAME_SOURCE_RESOURCES);
