@@ -6,6 +6,9 @@
 #include "core/install/IOSNativeReviewInstaller.h"
 #include "core/install/SystemDialogInstaller.h"
 #include "core/team/HalvornTeamHolder.h"
+#include "core/install/TextInputInstaller.h"
+#include "frontend/logo/COPPA.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace app {
 
@@ -17,11 +20,16 @@ void CommonSubmoduleInstaller::InstallBindings() {
     _engine.SetScreenNeverSleeps(true);
     // The engine keeps no usage analytics, device statistics or performance reports of its own: nothing to
     // switch off here.
-    // The age store and the authors list bind here as their services land.
+    _container.Bind<frontend::COPPA>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<frontend::COPPA>(c.Resolve<engine::PreferenceStore>());
+        })
+        .AsSingle();
+    // The authors list binds here as its service lands.
     core::DeviceInfoInstaller::Install(_container);
     core::AppTimeCounterInstaller::Install(_container);
     core::IOSNativeReviewInstaller::Install(_container);
-    // The text input binds here as its service lands.
+    core::TextInputInstaller::Install(_container);
     InstallGraphicPlatform();
 }
 

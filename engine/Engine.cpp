@@ -20,11 +20,13 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/AlertDialog.h"
 #include "engine/web/WebRequests.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <thread>
 
@@ -271,6 +273,28 @@ void Engine::EmitKey(const std::string& name) {
     }
 }
 
+void Engine::EmitText(const std::string& utf8) {
+    // An SDL text event holds at most 31 bytes: longer text goes in several, split between characters.
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.timestamp = SDL_GetTicks();
+    std::string chunk;
+    auto flush = [&] {
+        if (chunk.empty()) return;
+        std::memset(e.text.text, 0, sizeof e.text.text);
+        std::memcpy(e.text.text, chunk.data(), chunk.size());
+        Dispatch(e);
+        chunk.clear();
+    };
+    for (char32_t c : DecodeUtf8(utf8)) {
+        std::string one;
+        AppendUtf8(one, c);
+        if (chunk.size() + one.size() >= sizeof e.text.text) flush();
+        chunk += one;
+    }
+    flush();
+}
+
 void Engine::RunScript() {
     const long long frame = _world.GetTime().frameCount;
     // Pointer steps queued by earlier commands (releases of taps, the moves of drags) come first.
@@ -317,6 +341,7 @@ void Engine::Perform(const ScriptCommand& c) {
         break;
     }
     case K::Key: EmitKey(c.text); break;
+    case K::Type: EmitText(c.text); break;
     case K::Pause: SetPaused(true); break;
     case K::Resume: SetPaused(false); break;
     case K::Screenshot: RequestScreenshot(c.text); break;

@@ -143,6 +143,7 @@ private:
     void Dispatch(const SDL_Event& e);
     void EmitPointer(Uint32 type, Vec2 screen, int finger);
     void EmitKey(const std::string& name);
+    void EmitText(const std::string& utf8);
     Vec2 ToScreen(const ScriptPoint& p);
     void ScheduleSceneScreenshot();
     // The drawing step of a frame: the cameras, the Render event, screenshots, present.

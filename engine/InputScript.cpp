@@ -128,6 +128,13 @@ InputScript InputScript::Parse(std::string_view text) {
             c.kind = ScriptCommand::Kind::Key;
             c.text = std::string(t.Next());
             ok = !c.text.empty();
+        } else if (cmd == "type") {
+            c.kind = ScriptCommand::Kind::Type;
+            c.text = std::string(t.Next());
+            ok = !c.text.empty();
+            for (std::size_t at = c.text.find("\\s"); at != std::string::npos;
+                 at = c.text.find("\\s", at + 1))
+                c.text.replace(at, 2, " ");
         } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
             c.kind = cmd == "pause"    ? ScriptCommand::Kind::Pause
                      : cmd == "resume" ? ScriptCommand::Kind::Resume

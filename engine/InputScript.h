@@ -21,6 +21,7 @@ namespace engine {
 //   release P [finger]
 //   drag P1 P2 FRAMES        press at P1, move over FRAMES frames, release at P2 ("world" before P1 covers
 //   P2) key NAME                 press and release a key: escape, back, space, return, or an SDL key name
+//   type TEXT                the text typed into an open keyboard (UTF-8, no spaces; \s types one)
 //   pause | resume           the app goes to the background and comes back
 //   screenshot NAME          a PNG named NAME in the screenshots folder
 //   quit
@@ -30,7 +31,7 @@ struct ScriptPoint {
 };
 
 struct ScriptCommand {
-    enum class Kind { Tap, Press, Move, Release, Drag, Key, Pause, Resume, Screenshot, Quit };
+    enum class Kind { Tap, Press, Move, Release, Drag, Key, Type, Pause, Resume, Screenshot, Quit };
     long long frame = -1; // set when the line gave a frame
     double seconds = -1;  // set when the line gave a time
     Kind kind = Kind::Quit;
@@ -38,7 +39,7 @@ struct ScriptCommand {
     ScriptPoint to;
     int finger = 0;
     int frames = 1;
-    std::string text; // key name or screenshot name
+    std::string text; // key name, typed text or screenshot name
     int line = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "app/scenes/SceneCatalog.h"
 
-#include "app/scenes/StartupPlaceholder.h"
 #include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
 #include "core/popups/PopupsCameraTemplate.h"
@@ -13,6 +12,7 @@
 #include "gameplay/install/VoiceInstaller.h"
 #include "gameplay/scenes/LevelScene.h"
 #include "gameplay/scenes/LevelTemplates.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/TutorialHands.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -20,8 +20,15 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
+#include "frontend/customization/CategoriesConfigSelection.h"
+#include "frontend/customization/CustomizationPopup.h"
+#include "frontend/customization/CustomizationPopupArt.h"
+#include "frontend/customization/ICategoriesSelection.h"
+#include "frontend/logo/LogoScene.h"
+#include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/MainMenuScene.h"
 #include "frontend/rate/RatePopupTemplate.h"
+#include "krt/ads/IAskForConsent.h"
 
 namespace app {
 namespace {
@@ -59,6 +66,36 @@ void AddMainCamera(engine::World& world, engine::Color background) {
     camera.SetBackgroundColor(background);
 }
 
+// The start-up windows; the consent question asks the advert layer's consent store, when one is bound.
+void BuildLogo(engine::World& world, engine::Container& c) {
+    frontend::logo::WindowAskForConsent::ConsentStore consent;
+    if (auto* ask = c.TryResolve<krt::IAskForConsent>()) {
+        consent.consentExists = [ask] { return ask->ConsentExists(); };
+        consent.setConsentResult = [ask](bool result) { ask->SetConsentResult(result); };
+    }
+    frontend::logo::LogoScene::Build(world, c, std::move(consent));
+}
+
+// The first-run questionnaire over the menu; its answers go to the app's category order when one is bound.
+void BuildCustomization(engine::World& world, engine::Container& c, frontend::MainMenuController& menu) {
+    if (c.TryResolve<frontend::CategoriesConfig>())
+        c.Bind<frontend::ICategoriesSelection>()
+            .To<frontend::CategoriesConfigSelection>()
+            .FromFactory([](engine::Container& sc) {
+                return std::make_unique<frontend::CategoriesConfigSelection>(sc.Resolve<frontend::CategoriesConfig>());
+            })
+            .AsSingle();
+    auto& popup = frontend::CustomizationPopupArt::Build(world, c, c.TryResolve<frontend::ICategoriesSelection>());
+    // No inactivity hint over the questionnaire, when the menu has hints.
+    if (auto* hints = c.TryResolve<gameplay::BaseTutorialController>()) {
+        engine::Ref<gameplay::BaseTutorialController> ref(hints);
+        popup.SetUserInactiveTimer([ref](float seconds) {
+            if (ref) ref->SetUserInactiveTimer(seconds);
+        });
+    }
+    menu.SetCustomizationPopup(&popup);
+}
+
 } // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -69,18 +106,21 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
+            if (id == core::LevelId::Logo) {
+                BuildLogo(world, c);
+                return;
+            }
             if (id == core::LevelId::Familiarization) {
                 gameplay::LevelScene::Build(world, c, id);
                 return;
             }
             if (id == core::LevelId::MainMenu) {
-                frontend::MainMenuScene::Build(world, c);
+                frontend::MainMenuController& menu = frontend::MainMenuScene::Build(world, c);
+                BuildCustomization(world, c, menu);
                 return;
             }
             AddMainCamera(world, SceneColour(id));
             AddTitle(world, c, id);
-            if (id == core::LevelId::Logo)
-                world.CreateObject("StartupLoader").AddComponent<StartupPlaceholder>(c.Resolve<core::LevelChanger>());
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ Pixel PixelAt(SDL_Surface* s, int x, int y) {
     return px;
 }
 
+// A parent's answers to the first start's questions: the age field, "7", its OK, then the terms' OK.
+constexpr const char* Answers = "480 tap world 0 -1.05\n490 type 7\n500 tap world 0 -4\n530 tap world 0 -3.3\n";
+
 } // namespace
 
 TEST(Boot, HeadlessRunReachesTheMainMenuAndShootsEachScene) {
@@ -45,7 +49,9 @@ TEST(Boot, HeadlessRunReachesTheMainMenuAndShootsEachScene) {
     o.headless = true;
     o.dataDir = data;
     o.screenshotsDir = shots;
-    o.maxFrames = 400;
+    o.maxFrames = 700;
+    o.scriptFile = data / "answers.txt";
+    ASSERT_TRUE(engine::WriteFileAtomic(o.scriptFile, Answers));
     app::Game game(o);
     ASSERT_TRUE(game.Start());
     std::vector<std::string> scenes;
@@ -74,8 +80,11 @@ TEST(Boot, HeadlessRunReachesTheMainMenuAndShootsEachScene) {
 TEST(Boot, ExecutableRunsHeadlessAndExitsCleanly) {
     const fs::path data = TempDir("exe-data");
     const fs::path shots = TempDir("exe-shots");
-    const std::string command = std::string(GAME_APP_EXE) + " --headless --frames 150 --data-dir " + data.string() +
-                                " --screenshots " + shots.string() + " > /dev/null 2>&1";
+    const fs::path script = data / "answers.txt";
+    ASSERT_TRUE(engine::WriteFileAtomic(script, Answers));
+    const std::string command = std::string(GAME_APP_EXE) + " --headless --frames 700 --data-dir " + data.string() +
+                                " --script " + script.string() + " --screenshots " + shots.string() +
+                                " > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(fs::exists(shots / "02-MainMenu.png"));
 }

@@ -20,6 +20,8 @@ TEST(PopupWiring, StockPopupsOpenInTheMenuAndDropOnTheNextSceneLoad) {
     o.dataDir = data;
     app::Game game(o);
     ASSERT_TRUE(game.Start());
+    // Past the start-up windows, which wait for answers on a first start.
+    game.GetContainer().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::MainMenu, false);
     for (int f = 0; f < 300 && game.GetWorld().ActiveScene().Name() != "MainMenu"; ++f) game.RunFrame();
     ASSERT_EQ(game.GetWorld().ActiveScene().Name(), "MainMenu");
 

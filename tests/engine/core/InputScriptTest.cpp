@@ -24,9 +24,12 @@ TEST(InputScript, ParsesFramesTimesAndEveryCommand) {
 41 resume
 50 screenshot menu-open
 60 quit
+61 type 7\sлет
 )");
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
-    ASSERT_EQ(s.commands.size(), 10u);
+    ASSERT_EQ(s.commands.size(), 11u);
+    EXPECT_EQ(s.commands[10].kind, K::Type);
+    EXPECT_EQ(s.commands[10].text, "7 лет");
     EXPECT_EQ(s.commands[0].kind, K::Tap);
     EXPECT_EQ(s.commands[0].frame, 10);
     EXPECT_EQ(s.commands[0].point.position, (engine::Vec2{640, 360}));

@@ -2,6 +2,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/device/TextInput.h"
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,24 @@ TEST_F(EngineFixture, ScriptedTapsReachItemsThroughTheRealInputPath) {
         clickFrames,
         (std::vector<long long>{
             11, 21, 46})); // the tap at (4, 4) misses; a drag that stays on the item still releases on it
+}
+
+TEST_F(EngineFixture, ScriptedTypingReachesTheOpenKeyboardAsTextEvents) {
+    // Longer than one SDL text event, with characters of two to four bytes across the splits.
+    const std::string text = "Zwölf\\sдней😀und\\sнемного\\sмного\\sдольше";
+    Boot("5 type " + text + "\n6 key backspace\n7 key return\n8 type late\n");
+    if (HasFatalFailure()) return;
+    engine->Keyboard().Open("");
+    std::vector<std::string> seen;
+    auto sub = engine->InputEvent.Subscribe([&](const SDL_Event& e) {
+        if (e.type == SDL_TEXTINPUT) seen.push_back(e.text.text);
+    });
+    RunAll();
+    EXPECT_EQ(engine->Keyboard().Text(), "Zwölf дней😀und немного много дольш")
+        << "backspace takes the whole letter";
+    EXPECT_EQ(engine->Keyboard().Status(), KeyboardStatus::Done);
+    // Typed into the open keyboard, text is not also the game's; once it has closed, it is.
+    EXPECT_EQ(seen, (std::vector<std::string>{"late"}));
 }
 
 TEST_F(EngineFixture, PauseAndResumeReachComponentsAndFlushPreferences) {

@@ -1,0 +1,111 @@
+#include "app/Game.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/PreferenceStore.h"
+#include "frontend/logo/COPPA.h"
+#include "frontend/logo/LogoController.h"
+#include "frontend/logo/TamberlitLogoWindow.h"
+#include "frontend/logo/WindowLogoAnimation.h"
+#include "frontend/logo/WindowVerifyAge.h"
+#include "frontend/logo/WindowsTermsOfUse.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the start-up questions as a parent would, through the script's taps and typing: the age field
+// (its keyboard is already open), the age, its OK, then the terms' OK. World points of the logo camera.
+constexpr const char* AnswerScript = R"(480 tap world 0 -1.05
+490 type 7
+500 tap world 0 -4
+530 tap world 0 -3.3
+)";
+
+fs::path Fresh(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("murrel-startup-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string WindowName(frontend::logo::AbstractLogoWindow* w) {
+    if (dynamic_cast<frontend::logo::WindowLogoAnimation*>(w)) return "logo";
+    if (dynamic_cast<frontend::logo::TamberlitLogoWindow*>(w)) return "partner";
+    if (dynamic_cast<frontend::logo::WindowVerifyAge*>(w)) return "age";
+    if (dynamic_cast<frontend::logo::WindowsTermsOfUse*>(w)) return "terms";
+    return "other";
+}
+
+struct StartRun {
+    std::vector<std::string> windows; // in the order they showed
+    std::string finalScene;
+    int menuFrame = -1;
+    int age = -1;
+    bool ageExists = false;
+};
+
+StartRun Start(const fs::path& data, const std::string& script, int frames = 900) {
+    engine::EngineOptions o;
+    o.headless = true;
+    o.dataDir = data;
+    o.maxFrames = frames;
+    o.screenshotDelayFrames = 1 << 30;
+    if (!script.empty()) {
+        o.scriptFile = data / "answers.txt";
+        EXPECT_TRUE(engine::WriteFileAtomic(o.scriptFile, script));
+    }
+    StartRun run;
+    app::Game game(o);
+    EXPECT_TRUE(game.Start());
+    for (int f = 0; game.RunFrame(); ++f) {
+        const auto controllers = game.GetWorld().FindComponents<frontend::logo::LogoController>();
+        if (!controllers.empty())
+            if (auto* w = controllers.front()->CurrentWindow())
+                if (run.windows.empty() || run.windows.back() != WindowName(w))
+                    run.windows.push_back(WindowName(w));
+        if (run.menuFrame < 0 && game.GetWorld().ActiveScene().Name() == "MainMenu") run.menuFrame = f;
+    }
+    run.finalScene = game.GetWorld().ActiveScene().Name();
+    auto& coppa = game.GetContainer().Resolve<frontend::COPPA>();
+    run.age = coppa.UserAge();
+    run.ageExists = coppa.AgeExists();
+    return run;
+}
+
+} // namespace
+
+TEST(StartupPlay, FirstStartAsksTheAgeAndTermsByScriptedInputThenLaterStartsShowOnlyTheLogos) {
+    const fs::path data = Fresh("twice");
+    const StartRun first = Start(data, AnswerScript);
+    EXPECT_EQ(first.windows, (std::vector<std::string>{"logo", "partner", "age", "terms"}));
+    EXPECT_EQ(first.finalScene, "MainMenu");
+    EXPECT_TRUE(first.ageExists);
+    EXPECT_EQ(first.age, 7);
+
+    const StartRun second = Start(data, "", 600);
+    EXPECT_EQ(second.windows, (std::vector<std::string>{"logo", "partner"}));
+    EXPECT_EQ(second.finalScene, "MainMenu");
+    // The two logos take 0.1 + 2.4 s and 5 s, and the load screen a little more.
+    EXPECT_GT(second.menuFrame, 440);
+    EXPECT_LT(second.menuFrame, 480);
+    EXPECT_EQ(second.age, 7);
+    fs::remove_all(data);
+}
+
+TEST(StartupPlay, UnansweredAgeQuestionWaitsForever) {
+    const fs::path data = Fresh("waits");
+    const StartRun run = Start(data, "", 700);
+    EXPECT_EQ(run.windows, (std::vector<std::string>{"logo", "partner", "age"}));
+    EXPECT_EQ(run.finalScene, "Logo");
+    EXPECT_FALSE(run.ageExists);
+    fs::remove_all(data);
+}
