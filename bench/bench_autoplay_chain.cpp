@@ -8,6 +8,7 @@
 #include "core/scenes/LevelChanger.h"
 #include "engine/Container.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "gameplay/cycle/CurrentCycle.h"
 
