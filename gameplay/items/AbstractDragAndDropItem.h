@@ -41,17 +41,21 @@ public:
 
     // True when a target took the item.
     virtual bool FindTarget() {
+        U* target = SearchTarget();
+        if (target) OnTargetPlace(*target);
+        return target != nullptr;
+    }
+
+    // The first target under the cast that takes this item's id, in the order the physics query gives.
+    U* SearchTarget() const {
         const engine::Physics physics(GetWorld());
         for (const auto& hit :
              physics.SphereCastAll(GetCastPoint(), CastRadius, std::numeric_limits<float>::infinity())) {
             if (!hit.collider) continue;
             for (U* target : hit.collider->Owner().template GetComponents<U>())
-                if (target->IsActiveAndEnabled() && target->Compare(Id())) {
-                    OnTargetPlace(*target);
-                    return true;
-                }
+                if (target->IsActiveAndEnabled() && target->Compare(Id())) return target;
         }
-        return false;
+        return nullptr;
     }
 
 protected:
