@@ -64,7 +64,8 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
-            if (id == core::LevelId::Familiarization) {
+            if (id == core::LevelId::Familiarization || id == core::LevelId::Practice ||
+                id == core::LevelId::SelectRight) {
                 gameplay::LevelScene::Build(world, c, id);
                 return;
             }
