@@ -65,7 +65,7 @@ void RegisterDragItem(engine::World& world, const std::string& path, const std::
 // A cream tray along the bottom with a soft well per place.
 engine::GameObject& MakePanel(engine::World& w, engine::Container& c, engine::GameObject& gameplay,
                               std::vector<engine::Transform*>& places) {
-    constexpr float Step = 1.68f, Left = -1.0f, Y = -3.55f;
+    constexpr float Step = 1.6f, Left = -0.9f, Y = -3.55f;
     engine::GameObject& panel = w.CreateObject("Panel", &gameplay.GetTransform());
     const float middle = Left + Step * (MaxPlaces - 1) / 2;
     panel.GetTransform().SetLocalPosition({middle, Y, 0.5f});
@@ -74,7 +74,7 @@ engine::GameObject& MakePanel(engine::World& w, engine::Container& c, engine::Ga
     art.Panel(panel.GetTransform(), {0, 0}, {width, 1.95f}, 0.5f, LevelArt::Cream, LevelArt::LeafEdge, 0.07f, 2);
     for (int i = 0; i < MaxPlaces; ++i) {
         const float x = Step * static_cast<float>(i) - Step * (MaxPlaces - 1) / 2;
-        art.Disc(panel.GetTransform(), {x, 0}, 1.5f, {0.36f, 0.8f, 0.36f, 0.18f}, {0, 0, 0, 0}, 0, 3);
+        art.Disc(panel.GetTransform(), {x, 0}, 1.45f, {0.36f, 0.8f, 0.36f, 0.18f}, {0, 0, 0, 0}, 0, 3);
         engine::GameObject& place = w.CreateObject("PanelWP_" + std::to_string(i), &panel.GetTransform());
         place.GetTransform().SetLocalPosition({x, 0, -0.5f});
         place.GetTransform().SetLocalScale({PracticeTemplates::PanelItemScale, PracticeTemplates::PanelItemScale, 1});
