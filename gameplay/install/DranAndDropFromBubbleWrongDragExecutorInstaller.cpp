@@ -5,8 +5,8 @@
 
 namespace gameplay {
 
-void DranAndDropFromBubbleWrongDragExecutorInstaller::Install(engine::Container& sceneContainer,
-                                                              DranAndDropFromBubbleWrongDragExecutor& executor) {
+void DranAndDropFromBubbleWrongDragExecutorInstaller::Install(
+    engine::Container& sceneContainer, DranAndDropFromBubbleWrongDragExecutor& executor) {
     sceneContainer.Bind<DranAndDropFromBubbleWrongDragExecutor>().FromInstance(executor);
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/items/AbstractDragItem.h"
 
 #include <limits>
+#include <optional>
 
 namespace gameplay {
 
@@ -36,7 +37,9 @@ public:
             arrive();
             return;
         }
-        _tweens->LocalMove(GetTransform(), GetOriginPos(), ReturnTime).OnComplete(arrive);
+        engine::Tween back =
+            _tweens->LocalMove(GetTransform(), GetOriginPos(), ReturnTime).OnComplete(arrive);
+        if (_returnEase) back.SetEase(*_returnEase);
     }
 
     // True when a target took the item.
@@ -74,6 +77,8 @@ protected:
     virtual void GoToOriginPosEnd() {}
 
     engine::TweenEngine* _tweens = nullptr;
+    // None: the tween library's default.
+    std::optional<engine::Ease> _returnEase;
 };
 
 } // namespace gameplay

@@ -23,7 +23,8 @@ void DragAndDropFromBubbleItem::Inject(engine::Container& container) {
 }
 
 void DragAndDropFromBubbleItem::Initialize(BaseDragTarget& target, BubbleController& bubble,
-                                           std::function<void()> onItemPlaced, std::function<void()> onComplete,
+                                           std::function<void()> onItemPlaced,
+                                           std::function<void()> onComplete,
                                            std::vector<DragAndDropFromBubbleItem*> currentItems) {
     _target = &target;
     _bubble = &bubble;

@@ -44,7 +44,8 @@ void DragGameplayController::UsePreset(const WaypointsPreset& preset) {
     engine::GameObject& places = GetWorld().CreateObject("Outlines", &GetTransform());
     _places = &places;
     for (std::size_t i = 0; i < preset.Waypoints.size(); ++i) {
-        engine::GameObject& place = GetWorld().CreateObject("Outline_" + std::to_string(i), &places.GetTransform());
+        engine::GameObject& place =
+            GetWorld().CreateObject("Outline_" + std::to_string(i), &places.GetTransform());
         place.GetTransform().SetLocalPosition({preset.Waypoints[i], 0});
         _waypoints.emplace_back(&place);
     }

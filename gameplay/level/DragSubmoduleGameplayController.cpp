@@ -47,8 +47,9 @@ void DragSubmoduleGameplayController::Initialize(engine::Camera& camera, BasePro
     if (auto* target = _commonTarget.Get()) target->Initialize(DragAndDropFromBubbleItem::RightId);
 }
 
-DragAndDropFromBubbleItem* DragSubmoduleGameplayController::MakeItem(const GameplaySubcategoryItemsConfig& set,
-                                                                     const std::string& name, int id) {
+DragAndDropFromBubbleItem*
+DragSubmoduleGameplayController::MakeItem(const GameplaySubcategoryItemsConfig& set, const std::string& name,
+                                          int id) {
     const std::string path = set.ItemPath(name);
     engine::Ref<engine::GameObject> made = GetWorld().Instantiate(path, &GetTransform(), *_container);
     auto* item = made ? made->GetComponent<DragAndDropFromBubbleItem>() : nullptr;
@@ -63,9 +64,9 @@ DragAndDropFromBubbleItem* DragSubmoduleGameplayController::MakeItem(const Gamep
 void DragSubmoduleGameplayController::LoadItems() {
     GameplaySubcategoryItemsConfig& set = CurrentItemsConfig();
     const std::vector<std::string> names = _currentCycle->UsedItems();
-    const auto others = _itemsConfig->GetOtherItemsConfig(_levelChanger->CurrentLevel(),
-                                                         _currentCycle->SelectedCategory(),
-                                                         _currentCycle->SelectedSubcategory());
+    const auto others =
+        _itemsConfig->GetOtherItemsConfig(_levelChanger->CurrentLevel(), _currentCycle->SelectedCategory(),
+                                          _currentCycle->SelectedSubcategory());
     if (set.IsMainItemExist() && _mainItemWP) {
         engine::Ref<engine::GameObject> made =
             GetWorld().Instantiate(set.ItemPath(set.MainItem), &_mainItemWP->GetTransform(), *_container);
@@ -89,7 +90,8 @@ void DragSubmoduleGameplayController::LoadItems() {
     if (!wrong) {
         _failed = true;
         engine::LogError("DragSubmoduleGameplayController",
-                         set._name + ": the other sub-categories hold fewer than " + std::to_string(names.size()) +
+                         set._name + ": the other sub-categories hold fewer than " +
+                             std::to_string(names.size()) +
                              " unused names for the wrong answers; the level is skipped");
         return;
     }
@@ -118,7 +120,8 @@ void DragSubmoduleGameplayController::PrepeareNextPanel() {
     std::erase_if(_items, [](const auto& r) { return !r; });
     std::erase_if(_additionalItems, [](const auto& r) { return !r; });
     if (_items.empty() || _additionalItems.empty()) {
-        if (_items.empty()) engine::LogWarning("DragSubmoduleGameplayController", "no item to play; the level ends");
+        if (_items.empty())
+            engine::LogWarning("DragSubmoduleGameplayController", "no item to play; the level ends");
         EndGameplay();
         return;
     }

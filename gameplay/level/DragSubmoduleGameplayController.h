@@ -35,15 +35,20 @@ public:
     virtual void PrepeareNextPanel();
 
     const std::vector<engine::Ref<DragAndDropFromBubbleItem>>& Items() const { return _items; }
-    const std::vector<engine::Ref<DragAndDropFromBubbleItem>>& AdditionalItems() const { return _additionalItems; }
-    const std::vector<engine::Ref<DragAndDropFromBubbleItem>>& CurrentUsedItems() const { return _currentUsedItems; }
+    const std::vector<engine::Ref<DragAndDropFromBubbleItem>>& AdditionalItems() const {
+        return _additionalItems;
+    }
+    const std::vector<engine::Ref<DragAndDropFromBubbleItem>>& CurrentUsedItems() const {
+        return _currentUsedItems;
+    }
     // The item names of the current turn, in bubble order.
     BaseDragTarget* CommonTarget() const { return _commonTarget.Get(); }
     const std::vector<engine::Ref<BubbleController>>& Bubbles() const { return _bubbles; }
     bool Failed() const { return _failed; }
 
 private:
-    DragAndDropFromBubbleItem* MakeItem(const GameplaySubcategoryItemsConfig& set, const std::string& name, int id);
+    DragAndDropFromBubbleItem* MakeItem(const GameplaySubcategoryItemsConfig& set, const std::string& name,
+                                        int id);
     void ItemPlaced();
     void TurnComplete();
 

@@ -76,8 +76,10 @@ void BubbleController::Grow(double delay, Action then) {
         shown();
         return;
     }
-    _bubbleTweener =
-        _tweens->Scale(*bubble, 1.0f, GrowTime).SetDelay(delay).SetEase(engine::Ease::OutBack).OnComplete(shown);
+    _bubbleTweener = _tweens->Scale(*bubble, 1.0f, GrowTime)
+                         .SetDelay(delay)
+                         .SetEase(engine::Ease::OutBack)
+                         .OnComplete(shown);
 }
 
 void BubbleController::SwitchPreviewOn(float scale) {
@@ -167,8 +169,9 @@ void BubbleController::HideBubble(Action onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    _bubbleTweener =
-        _tweens->Scale(*bubble, 0.0f, HideTime).SetEase(engine::Ease::Linear).OnComplete(std::move(onComplete));
+    _bubbleTweener = _tweens->Scale(*bubble, 0.0f, HideTime)
+                         .SetEase(engine::Ease::Linear)
+                         .OnComplete(std::move(onComplete));
 }
 
 void BubbleController::Punch(Action onComplete) {

@@ -154,31 +154,29 @@ void BubbleDragAndDropBaseItem::OnTargetPlaceFailed() {
         auto reappearWithPreview = [self] {
             if (!self || !self->Preview()) return;
             if (auto* b = self->_bubbleController.Get())
-                b->ShowBubble(
-                    0,
-                    [self] {
-                        if (!self) return;
-                        self->GetTransform().SetLocalScale({1, 1, 1});
-                        self->SetDragEnabled(true);
-                    },
-                    {});
+                b->ShowBubble(0,
+                              [self] {
+                                  if (!self) return;
+                                  self->GetTransform().SetLocalScale({1, 1, 1});
+                                  self->SetDragEnabled(true);
+                              },
+                              {});
         };
         auto reappear = [self] {
             if (!self || self->Preview()) return;
             self->GetTransform().SetLocalPosition(self->GetOriginPos());
             if (auto* b = self->_bubbleController.Get())
-                b->ShowBubble(
-                    0,
-                    [self] {
-                        if (!self) return;
-                        self->GetTransform().SetLocalScale({1, 1, 1});
-                        self->SetDragEnabled(true);
-                        if (!self->_hideBubbleAtDrag) {
-                            self->SwitchOnItem(SwitchOnTime);
-                            self->SetDragEnabled(true);
-                        }
-                    },
-                    {});
+                b->ShowBubble(0,
+                              [self] {
+                                  if (!self) return;
+                                  self->GetTransform().SetLocalScale({1, 1, 1});
+                                  self->SetDragEnabled(true);
+                                  if (!self->_hideBubbleAtDrag) {
+                                      self->SwitchOnItem(SwitchOnTime);
+                                      self->SetDragEnabled(true);
+                                  }
+                              },
+                              {});
         };
         if (executor && visual)
             executor->Execute(*visual, center, reappearWithPreview, reappear, true);
@@ -197,22 +195,6 @@ void BubbleDragAndDropBaseItem::OnTargetPlaceFailed() {
         GoToOriginPos();
     }
     SoundWrongPlace();
-}
-
-void BubbleDragAndDropBaseItem::GoToOriginPos() {
-    GoToOriginPosStart();
-    engine::Ref<BubbleDragAndDropBaseItem> self(this);
-    auto arrive = [self] {
-        if (!self) return;
-        self->SetDragEnabled(true);
-        self->GoToOriginPosEnd();
-    };
-    if (!_tweens) {
-        GetTransform().SetLocalPosition(GetOriginPos());
-        arrive();
-        return;
-    }
-    _tweens->LocalMove(GetTransform(), GetOriginPos(), ReturnTime).SetEase(engine::Ease::InCubic).OnComplete(arrive);
 }
 
 void BubbleDragAndDropBaseItem::EnableDragUnlessForced() {

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Math.h"
 #include "engine/Trackable.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/items/AbstractDragAndDropItem.h"
-#include "engine/render/Renderer.h"
 #include "gameplay/mechanics/BubbleController.h"
 #include "gameplay/mechanics/BubbleDragAndDropTarget.h"
 #include "gameplay/mechanics/DranAndDropFromBubbleWrongDragExecutor.h"
@@ -29,6 +29,8 @@ public:
     static constexpr double DecorFadeTime = 0.5;
 
     // Tweens and the scene's wrong-drop executor.
+    BubbleDragAndDropBaseItem() { _returnEase = engine::Ease::InCubic; }
+
     virtual void Inject(engine::Container& container);
     void SetItem(engine::Transform* item);
     void SetDecor(std::vector<engine::Renderer*> decor);
@@ -59,7 +61,6 @@ public:
     bool ReturnToBubble() const { return _returnToBubble; }
     bool HideBubbleAtDrag() const { return _hideBubbleAtDrag; }
 
-    void GoToOriginPos() override;
     bool FindTarget() override;
 
 protected:

@@ -99,7 +99,10 @@ void BubbleDragAndDropTarget::PlaceItem(BubbleDragAndDropBaseItem& item) {
     }
     // Speed, not time: a near drop settles at once, a far one glides in.
     const double time = std::hypot(from.x, from.y) / SettleSpeed;
-    _tweens->LocalMove(t, goal, SettleSpeed).SetSpeedBased().SetEase(engine::Ease::InQuad).OnComplete(settled);
+    _tweens->LocalMove(t, goal, SettleSpeed)
+        .SetSpeedBased()
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete(settled);
     _tweens->Scale(t, 1.0f, time).SetEase(engine::Ease::InQuad);
     _tweens->LocalRotate(t, 0, time).SetEase(engine::Ease::InQuad);
 }

@@ -23,27 +23,28 @@ void DranAndDropFromBubbleWrongDragExecutor::Start() {
         _container, GetWorld(), _wrongParticles, 1, &GetTransform());
 }
 
-void DranAndDropFromBubbleWrongDragExecutor::Execute(engine::Transform& tr, std::function<engine::Vec3()> center,
+void DranAndDropFromBubbleWrongDragExecutor::Execute(engine::Transform& tr,
+                                                     std::function<engine::Vec3()> center,
                                                      std::function<void()> wrongActionComplete,
                                                      std::function<void()> wrongActionCompleteWithDisappear,
                                                      bool withDisappear) {
-    StartTask(Shake(engine::Ref<engine::GameObject>(&tr.Owner()), std::move(center), std::move(wrongActionComplete),
-                    std::move(wrongActionCompleteWithDisappear), withDisappear));
+    StartTask(Shake(engine::Ref<engine::GameObject>(&tr.Owner()), std::move(center),
+                    std::move(wrongActionComplete), std::move(wrongActionCompleteWithDisappear),
+                    withDisappear));
 }
 
-engine::Task DranAndDropFromBubbleWrongDragExecutor::Shake(engine::Ref<engine::GameObject> target,
-                                                           std::function<engine::Vec3()> center,
-                                                           std::function<void()> wrongActionComplete,
-                                                           std::function<void()> wrongActionCompleteWithDisappear,
-                                                           bool withDisappear) {
+engine::Task DranAndDropFromBubbleWrongDragExecutor::Shake(
+    engine::Ref<engine::GameObject> target, std::function<engine::Vec3()> center,
+    std::function<void()> wrongActionComplete, std::function<void()> wrongActionCompleteWithDisappear,
+    bool withDisappear) {
     for (int i = 0; i < Shakes; ++i) {
         auto* object = target.Get();
         if (!object) co_return;
         engine::Transform& t = object->GetTransform();
         const engine::Vec3 home = t.LocalPosition();
         const float angle = core::utils::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-        const engine::Vec3 away{home.x + ShakeDistance * std::cos(angle), home.y + ShakeDistance * std::sin(angle),
-                                home.z};
+        const engine::Vec3 away{home.x + ShakeDistance * std::cos(angle),
+                                home.y + ShakeDistance * std::sin(angle), home.z};
         if (_tweens) {
             _tweens->LocalMove(t, away, ShakeStepTime);
             co_await engine::WaitForSeconds(ShakeStepTime);
@@ -60,7 +61,8 @@ engine::Task DranAndDropFromBubbleWrongDragExecutor::Shake(engine::Ref<engine::G
     if (!object) co_return;
     if (_wrongParticlesPool && center) Puff(center());
     if (_tweens) {
-        _tweens->Scale(object->GetTransform(), 0.0f, DisappearTime).OnComplete(std::move(wrongActionCompleteWithDisappear));
+        _tweens->Scale(object->GetTransform(), 0.0f, DisappearTime)
+            .OnComplete(std::move(wrongActionCompleteWithDisappear));
     } else {
         object->GetTransform().SetLocalScale({0, 0, 1});
         if (wrongActionCompleteWithDisappear) wrongActionCompleteWithDisappear();

@@ -17,8 +17,9 @@ class TweenEngine;
 
 namespace gameplay {
 
-// ("Dran" is the name the scenes and the installer know it by.) The scene's reaction to a wrong drop of a bubble item: the item shakes twice and, when it is to
-// disappear, pops to nothing with a puff of particles where it was.
+// ("Dran" is the name the scenes and the installer know it by.) The scene's reaction to a wrong drop of a
+// bubble item: the item shakes twice and, when it is to disappear, pops to nothing with a puff of particles
+// where it was.
 class DranAndDropFromBubbleWrongDragExecutor : public engine::Component {
 public:
     static constexpr int Shakes = 2;
@@ -34,8 +35,8 @@ public:
 
     // `center` is asked for the particles' place when they start.
     void Execute(engine::Transform& tr, std::function<engine::Vec3()> center,
-                 std::function<void()> wrongActionComplete, std::function<void()> wrongActionCompleteWithDisappear,
-                 bool withDisappear);
+                 std::function<void()> wrongActionComplete,
+                 std::function<void()> wrongActionCompleteWithDisappear, bool withDisappear);
 
     const core::utils::GenericPool<engine::ParticleSystem>* Pool() const { return _wrongParticlesPool.get(); }
 

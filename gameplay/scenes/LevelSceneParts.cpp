@@ -2,6 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/UIDragFollower.h"
+#include "engine/input/UIItem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/TitleCharacter.h"
@@ -27,7 +30,21 @@ LevelSceneParts::AddMainItemBubble(engine::World& w, engine::Container& c, engin
     return {&bubble, &holder};
 }
 
-engine::Animator* LevelSceneParts::AddCharacter(engine::World& w, engine::Container& c, engine::GameObject& gameplay,
+engine::GameObject& LevelSceneParts::MakeDragObject(engine::World& w, engine::Container& c,
+                                                    engine::Transform* parent, const std::string& itemName) {
+    engine::GameObject& object = w.CreateObject("Item_" + itemName, parent);
+    engine::GameObject& visual = w.CreateObject("Visual", &object.GetTransform());
+    if (auto* picture =
+            LevelArt::Picture(w, c, visual.GetTransform(), "Gameplay/Items/" + itemName, LevelArt::ItemSize))
+        picture->SetSortingOrder(8);
+    object.AddComponent<engine::BoxCollider>(engine::Vec3{LevelArt::ItemSize, LevelArt::ItemSize, 0});
+    object.AddComponent<engine::UIItem>();
+    object.AddComponent<engine::UIDragFollower>();
+    return object;
+}
+
+engine::Animator* LevelSceneParts::AddCharacter(engine::World& w, engine::Container& c,
+                                                engine::GameObject& gameplay,
                                                 std::vector<engine::Ref<engine::CameraAnchor>>& anchors) {
     engine::GameObject& anchor = w.CreateObject("CharacterAnchor", &gameplay.GetTransform());
     anchor.GetTransform().SetLocalPosition({0, 0, -1});

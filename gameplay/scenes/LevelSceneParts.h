@@ -2,12 +2,14 @@
 #include "engine/Trackable.h"
 #include "engine/render/CameraAnchor.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class Animator;
 class Container;
 class GameObject;
+class Transform;
 class World;
 } // namespace engine
 
@@ -23,7 +25,12 @@ struct LevelSceneParts {
     // The bubble starts at `scale` (0: hidden until something grows it).
     static MainItemBubble AddMainItemBubble(engine::World& world, engine::Container& container,
                                             engine::GameObject& gameplay,
-                                            std::vector<engine::Ref<engine::CameraAnchor>>& anchors, float scale);
+                                            std::vector<engine::Ref<engine::CameraAnchor>>& anchors,
+                                            float scale);
+    // A draggable item's object: its picture under "Visual", a collider the size of the picture, a touch
+    // item and a drag follower; the item component is the caller's.
+    static engine::GameObject& MakeDragObject(engine::World& world, engine::Container& container,
+                                              engine::Transform* parent, const std::string& itemName);
     static engine::Animator* AddCharacter(engine::World& world, engine::Container& container,
                                           engine::GameObject& gameplay,
                                           std::vector<engine::Ref<engine::CameraAnchor>>& anchors);

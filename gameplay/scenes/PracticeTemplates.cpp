@@ -32,28 +32,23 @@ constexpr int MaxPlaces = 5;
 // belongs. The level moves the outline to its place on the background.
 void RegisterDragItem(engine::World& world, const std::string& path, const std::string& name) {
     world.RegisterTemplate(
-        path, [name](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
-            engine::GameObject& object = w.CreateObject("Item_" + name, parent);
-            engine::GameObject& visual = w.CreateObject("Visual", &object.GetTransform());
-            if (auto* picture =
-                    LevelArt::Picture(w, c, visual.GetTransform(), "Gameplay/Items/" + name, LevelArt::ItemSize))
-                picture->SetSortingOrder(8);
-            object.AddComponent<engine::BoxCollider>(Vec3{LevelArt::ItemSize, LevelArt::ItemSize, 0});
-            object.AddComponent<engine::UIItem>();
-            object.AddComponent<engine::UIDragFollower>();
+        path,
+        [name](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
+            engine::GameObject& object = LevelSceneParts::MakeDragObject(w, c, parent, name);
             auto& item = object.AddComponent<BaseDragItem>();
             item.Inject(c);
             item.SetVoices("", "v_Items." + name, "", "");
             item.SetScaledParent(&object.GetTransform());
 
             engine::GameObject& outlineObject = w.CreateObject("Outline_" + name, &object.GetTransform());
-            if (auto* picture = LevelArt::Picture(w, c, outlineObject.GetTransform(), "Gameplay/Items/" + name,
-                                                  LevelArt::ItemSize, "Silhouette")) {
+            if (auto* picture =
+                    LevelArt::Picture(w, c, outlineObject.GetTransform(), "Gameplay/Items/" + name,
+                                      LevelArt::ItemSize, "Silhouette")) {
                 picture->SetColor(Silhouette);
                 picture->SetSortingOrder(1);
             }
-            auto& collider =
-                outlineObject.AddComponent<engine::BoxCollider>(Vec3{LevelArt::ItemSize, LevelArt::ItemSize, 0});
+            auto& collider = outlineObject.AddComponent<engine::BoxCollider>(
+                Vec3{LevelArt::ItemSize, LevelArt::ItemSize, 0});
             auto& outline = outlineObject.AddComponent<BaseDragTarget>();
             outline.SetTweens(c.TryResolve<engine::TweenEngine>());
             outline.SetCollider(&collider);
@@ -71,13 +66,15 @@ engine::GameObject& MakePanel(engine::World& w, engine::Container& c, engine::Ga
     panel.GetTransform().SetLocalPosition({middle, Y, 0.5f});
     core::PopupArt art(w, c);
     const float width = Step * MaxPlaces + 0.3f;
-    art.Panel(panel.GetTransform(), {0, 0}, {width, 1.95f}, 0.5f, LevelArt::Cream, LevelArt::LeafEdge, 0.07f, 2);
+    art.Panel(panel.GetTransform(), {0, 0}, {width, 1.95f}, 0.5f, LevelArt::Cream, LevelArt::LeafEdge, 0.07f,
+              2);
     for (int i = 0; i < MaxPlaces; ++i) {
         const float x = Step * static_cast<float>(i) - Step * (MaxPlaces - 1) / 2;
         art.Disc(panel.GetTransform(), {x, 0}, 1.45f, {0.36f, 0.8f, 0.36f, 0.18f}, {0, 0, 0, 0}, 0, 3);
         engine::GameObject& place = w.CreateObject("PanelWP_" + std::to_string(i), &panel.GetTransform());
         place.GetTransform().SetLocalPosition({x, 0, -0.5f});
-        place.GetTransform().SetLocalScale({PracticeTemplates::PanelItemScale, PracticeTemplates::PanelItemScale, 1});
+        place.GetTransform().SetLocalScale(
+            {PracticeTemplates::PanelItemScale, PracticeTemplates::PanelItemScale, 1});
         places.push_back(&place.GetTransform());
     }
     return panel;
@@ -111,7 +108,8 @@ void RegisterGameplay(engine::World& world, CategoryID category) {
 } // namespace
 
 std::string PracticeTemplates::GameplayPath(int categoryId) {
-    return "Gameplay/Practice/Category_" + std::string(core::utils::EnumName(static_cast<CategoryID>(categoryId)));
+    return "Gameplay/Practice/Category_" +
+           std::string(core::utils::EnumName(static_cast<CategoryID>(categoryId)));
 }
 
 const std::vector<WaypointsPreset>& PracticeTemplates::Presets() {
@@ -140,7 +138,8 @@ void PracticeTemplates::Register(engine::World& world, const GameplayItemsConfig
 
 void PracticeTemplates::AddGameplay(BaseGameplayController& controller) {
     for (int category = 1; category <= 7; ++category)
-        controller.CategoriesGameplay().push_back({static_cast<CategoryID>(category), GameplayPath(category)});
+        controller.CategoriesGameplay().push_back(
+            {static_cast<CategoryID>(category), GameplayPath(category)});
 }
 
 } // namespace gameplay

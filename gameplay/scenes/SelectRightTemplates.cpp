@@ -37,18 +37,13 @@ constexpr float BasketItemScale = 0.5f;
 
 void RegisterBubbleItem(engine::World& world, const std::string& path, const std::string& name) {
     world.RegisterTemplate(
-        path, [name](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
-            engine::GameObject& object = w.CreateObject("Item_" + name, parent);
-            engine::GameObject& visual = w.CreateObject("Visual", &object.GetTransform());
-            if (auto* picture =
-                    LevelArt::Picture(w, c, visual.GetTransform(), "Gameplay/Items/" + name, LevelArt::ItemSize))
-                picture->SetSortingOrder(8);
-            object.AddComponent<engine::BoxCollider>(Vec3{LevelArt::ItemSize, LevelArt::ItemSize, 0});
-            object.AddComponent<engine::UIItem>();
-            object.AddComponent<engine::UIDragFollower>();
+        path,
+        [name](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
+            engine::GameObject& object = LevelSceneParts::MakeDragObject(w, c, parent, name);
+            engine::Transform* visual = object.FindChild("Visual");
             auto& item = object.AddComponent<DragAndDropFromBubbleItem>();
             item.Inject(c);
-            item.SetItem(&visual.GetTransform());
+            item.SetItem(visual);
             item.SetFingerOffset({-0.6f, 0.6f});
             return object;
         });
@@ -56,25 +51,26 @@ void RegisterBubbleItem(engine::World& world, const std::string& path, const std
 
 // A grey puff where a popped item was.
 void RegisterPuff(engine::World& world) {
-    world.RegisterTemplate(SelectRightTemplates::WrongParticlesPath,
-                           [](engine::World& w, engine::Transform* parent, engine::Container&) -> engine::GameObject& {
-                               engine::GameObject& object = w.CreateObject("WrongPuff", parent);
-                               auto& particles = object.AddComponent<engine::ParticleSystem>();
-                               auto& s = particles.GetSettings();
-                               s.looping = false;
-                               s.playOnAwake = false;
-                               s.duration = 0.3f;
-                               s.rateOverTime = 0;
-                               s.bursts = {{0, 12}};
-                               s.startLifetime = {0.25f, 0.5f};
-                               s.startSpeed = {1.5f, 3};
-                               s.startSize = {0.15f, 0.3f};
-                               s.startColor = {0.85f, 0.85f, 0.9f, 0.9f};
-                               s.spread = 180;
-                               s.timeKind = engine::TimeKind::Scaled;
-                               particles.SetSortingOrder(20);
-                               return object;
-                           });
+    world.RegisterTemplate(
+        SelectRightTemplates::WrongParticlesPath,
+        [](engine::World& w, engine::Transform* parent, engine::Container&) -> engine::GameObject& {
+            engine::GameObject& object = w.CreateObject("WrongPuff", parent);
+            auto& particles = object.AddComponent<engine::ParticleSystem>();
+            auto& s = particles.GetSettings();
+            s.looping = false;
+            s.playOnAwake = false;
+            s.duration = 0.3f;
+            s.rateOverTime = 0;
+            s.bursts = {{0, 12}};
+            s.startLifetime = {0.25f, 0.5f};
+            s.startSpeed = {1.5f, 3};
+            s.startSize = {0.15f, 0.3f};
+            s.startColor = {0.85f, 0.85f, 0.9f, 0.9f};
+            s.spread = 180;
+            s.timeKind = engine::TimeKind::Scaled;
+            particles.SetSortingOrder(20);
+            return object;
+        });
 }
 
 // A bubble with its item place beside (not inside) the picture, so the bubble can hide while its item is
@@ -102,14 +98,16 @@ DragAndDropFromBubbleTarget& MakeBasket(engine::World& w, engine::Container& c, 
     object.GetTransform().SetLocalPosition({4.45f, -0.35f, 0.5f});
     core::PopupArt art(w, c);
     const Vec2 size{3.7f, 4.9f};
-    art.Panel(object.GetTransform(), {0, 0}, size, 0.7f, {0.98f, 0.86f, 0.62f}, {0.72f, 0.47f, 0.24f}, 0.1f, 2);
+    art.Panel(object.GetTransform(), {0, 0}, size, 0.7f, {0.98f, 0.86f, 0.62f}, {0.72f, 0.47f, 0.24f}, 0.1f,
+              2);
     art.RoundedRect(object.GetTransform(), {0, size.y / 2 - 0.35f}, {size.x - 0.5f, 0.18f}, 0.09f,
                     {0.72f, 0.47f, 0.24f, 0.6f}, {0, 0, 0, 0}, 0, 3, "Rim");
     const Vec2 spots[SelectRightTemplates::BasketPlaces] = {
         {-0.85f, 1.35f}, {0.85f, 1.35f}, {-0.85f, -0.2f}, {0.85f, -0.2f}, {0, -1.7f}};
     std::vector<engine::Transform*> places;
     for (int i = 0; i < SelectRightTemplates::BasketPlaces; ++i) {
-        art.Disc(object.GetTransform(), spots[i], 1.45f, {1, 1, 1, 0.55f}, {0.72f, 0.47f, 0.24f, 0.5f}, 0.05f, 3);
+        art.Disc(object.GetTransform(), spots[i], 1.45f, {1, 1, 1, 0.55f}, {0.72f, 0.47f, 0.24f, 0.5f}, 0.05f,
+                 3);
         engine::GameObject& place = w.CreateObject("Place_" + std::to_string(i), &object.GetTransform());
         place.GetTransform().SetLocalPosition({spots[i], -0.6f});
         place.GetTransform().SetLocalScale({BasketItemScale, BasketItemScale, 1});
@@ -139,8 +137,9 @@ void RegisterGameplay(engine::World& world, CategoryID category) {
             gameplay.SetEndGameVoice("v_Gameplay.SelectRight.Finish");
             const auto main = LevelSceneParts::AddMainItemBubble(w, c, object, gameplay.Anchors(), 0.7f);
             gameplay.SetBubble(main.bubble, main.holder);
-            std::vector<BubbleController*> bubbles{&MakeBubble(w, c, object.GetTransform(), {0.55f, 1.75f}, 0),
-                                                   &MakeBubble(w, c, object.GetTransform(), {0.55f, -2.3f}, 1)};
+            std::vector<BubbleController*> bubbles{
+                &MakeBubble(w, c, object.GetTransform(), {0.55f, 1.75f}, 0),
+                &MakeBubble(w, c, object.GetTransform(), {0.55f, -2.3f}, 1)};
             gameplay.SetBubbles(std::move(bubbles));
             gameplay.SetCommonTarget(&MakeBasket(w, c, object.GetTransform()));
             gameplay.SetAnimator(LevelSceneParts::AddCharacter(w, c, object, gameplay.Anchors()));
@@ -151,7 +150,8 @@ void RegisterGameplay(engine::World& world, CategoryID category) {
 } // namespace
 
 std::string SelectRightTemplates::GameplayPath(int categoryId) {
-    return "Gameplay/SelectRight/Category_" + std::string(core::utils::EnumName(static_cast<CategoryID>(categoryId)));
+    return "Gameplay/SelectRight/Category_" +
+           std::string(core::utils::EnumName(static_cast<CategoryID>(categoryId)));
 }
 
 void SelectRightTemplates::Register(engine::World& world, const GameplayItemsConfig& config) {
@@ -171,7 +171,8 @@ void SelectRightTemplates::Register(engine::World& world, const GameplayItemsCon
     RegisterPuff(world);
 }
 
-void SelectRightTemplates::AddGameplay(engine::World& world, engine::Container& c, BaseGameplayController& controller) {
+void SelectRightTemplates::AddGameplay(engine::World& world, engine::Container& c,
+                                       BaseGameplayController& controller) {
     engine::GameObject& object = world.CreateObject("WrongDragExecutor");
     auto& executor = object.AddComponent<DranAndDropFromBubbleWrongDragExecutor>();
     executor.Inject(c);
@@ -180,7 +181,8 @@ void SelectRightTemplates::AddGameplay(engine::World& world, engine::Container& 
     for (int category = 1; category <= 7; ++category)
         if (CurrentCycle::NextLevelAfter(core::LevelId::Practice, static_cast<CategoryID>(category)) ==
             core::LevelId::SelectRight)
-            controller.CategoriesGameplay().push_back({static_cast<CategoryID>(category), GameplayPath(category)});
+            controller.CategoriesGameplay().push_back(
+                {static_cast<CategoryID>(category), GameplayPath(category)});
 }
 
 } // namespace gameplay

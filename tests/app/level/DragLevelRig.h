@@ -20,7 +20,8 @@ struct DragLevelRig {
     }
 
     template <class T>
-    bool Enter(core::LevelId level, gameplay::CategoryID category, int subCategory, std::vector<std::string> used) {
+    bool Enter(core::LevelId level, gameplay::CategoryID category, int subCategory,
+               std::vector<std::string> used) {
         rig.Cycle().SetSelectedCategory(category);
         rig.Cycle().SetSelectedSubcategory(subCategory);
         rig.Cycle().SetUsedItems(used);

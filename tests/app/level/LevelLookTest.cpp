@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/items/BaseDragItem.h"
 #include "gameplay/level/DragGameplayController.h"
 #include "gameplay/level/DragSubmoduleGameplayController.h"
 #include "gameplay/level/GamePlayBackground.h"
-#include "gameplay/items/BaseDragItem.h"
 #include "gameplay/progress/WinParticlesScreen.h"
 
 #include <cstdlib>
@@ -89,9 +89,9 @@ TEST(LevelLook, TheDragLevelsFitEveryScreenShape) {
         LevelRig rig(w, h, shots, roots);
         ASSERT_TRUE(rig.Started());
         DragLevelRig level{rig};
-        ASSERT_TRUE(level.Enter<gameplay::DragGameplayController>(core::LevelId::Practice, gameplay::CategoryID::Colors,
-                                                                  2, {"YellowBanana", "YellowLemon", "YellowSun",
-                                                                      "YellowChick", "YellowCorn"}));
+        ASSERT_TRUE(level.Enter<gameplay::DragGameplayController>(
+            core::LevelId::Practice, gameplay::CategoryID::Colors, 2,
+            {"YellowBanana", "YellowLemon", "YellowSun", "YellowChick", "YellowCorn"}));
         rig.Frames(200);
         auto* practice = level.Gameplay<gameplay::DragGameplayController>();
         practice->Items().front()->ClickOnItem();

@@ -6,8 +6,8 @@
 #include "gameplay/progress/BaseProgressBar.h"
 
 using namespace leveltest;
-using gameplay::CategoryID;
 using engine::Vec2;
+using gameplay::CategoryID;
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST(PracticeLevel, PlayedWithAFingerTheBarFillsByQuartersAndTheChainGoesOn) {
 
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
-        level.Drag(items[i]->GetTransform().Position().XY(), fingerFor(items[i]->OwnTarget()->GetTransform()));
+        level.Drag(items[i]->GetTransform().Position().XY(),
+                   fingerFor(items[i]->OwnTarget()->GetTransform()));
         rig.Frames(30);
         EXPECT_NEAR(Bar(rig).CurrentProgress(), static_cast<float>(i + 1) / 4, 1e-4);
         const engine::Vec3 at = items[i]->GetTransform().Position();
@@ -96,7 +97,8 @@ TEST(PracticeLevel, MoreItemsThanPlacesPlaysThePlacesAndEnds) {
     ASSERT_TRUE(rig.Started());
     DragLevelRig level{rig};
     ASSERT_TRUE(level.Enter<gameplay::DragGameplayController>(
-        core::LevelId::Practice, CategoryID::Animals, 1, {"Lion", "Tiger", "Bear", "Elephant", "Giraffe", "Zebra"}));
+        core::LevelId::Practice, CategoryID::Animals, 1,
+        {"Lion", "Tiger", "Bear", "Elephant", "Giraffe", "Zebra"}));
     auto* practice = level.Gameplay<gameplay::DragGameplayController>();
     ASSERT_TRUE(rig.RunUntil([&] { return practice->LaidOut() > 0; }, 60));
     EXPECT_EQ(practice->LaidOut(), 5);

@@ -1,11 +1,11 @@
 #include "app/level/DragLevelRig.h"
 
+#include "core/debug/IDebugService.h"
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/items/BaseDragTarget.h"
 #include "gameplay/items/DragAndDropFromBubbleItem.h"
 #include "gameplay/level/DragSubmoduleGameplayController.h"
 #include "gameplay/mechanics/BubbleController.h"
-#include "core/debug/IDebugService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +14,9 @@
 #include <set>
 
 using namespace leveltest;
+using engine::Vec2;
 using gameplay::CategoryID;
 using gameplay::DragAndDropFromBubbleItem;
-using engine::Vec2;
 
 namespace {
 
@@ -99,9 +99,10 @@ TEST(SelectRightLevel, TooFewWrongNamesEndsTheLevelWithALogLine) {
     nlohmann::json config =
         nlohmann::json::parse(std::ifstream(fs::path(GAME_SOURCE_RESOURCES) / "Gameplay" / "Config.json"));
     for (auto& record : config["ItemsConfig"])
-        if (record["LevelId"] == "SelectRight" && record["CategoryId"] == "Colors" && record["SubCategoryId"] != 1)
-            record["AdditionalItems"] = record["SubCategoryId"] == 2 ? nlohmann::json::array({"YellowSun"})
-                                                                     : nlohmann::json::array();
+        if (record["LevelId"] == "SelectRight" && record["CategoryId"] == "Colors" &&
+            record["SubCategoryId"] != 1)
+            record["AdditionalItems"] =
+                record["SubCategoryId"] == 2 ? nlohmann::json::array({"YellowSun"}) : nlohmann::json::array();
     fs::create_directories(root / "Gameplay");
     std::ofstream(root / "Gameplay" / "Config.json") << config.dump(1);
 
@@ -117,9 +118,10 @@ TEST(SelectRightLevel, TooFewWrongNamesEndsTheLevelWithALogLine) {
         auto* select = level.Gameplay<gameplay::DragSubmoduleGameplayController>();
         rig.Frames(2);
         EXPECT_TRUE(select->Failed());
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& l) { return l.find("fewer than 4 unused names") != l.npos; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("fewer than 4 unused names") != l.npos; }),
+            1);
         EXPECT_TRUE(select->CurrentUsedItems().empty());
         for (auto& bubble : select->Bubbles())
             EXPECT_FALSE(bubble->IsShowing());

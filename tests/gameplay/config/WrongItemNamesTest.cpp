@@ -1,6 +1,6 @@
+#include "gameplay/config/WrongItemNames.h"
 #include "core/utils/Random.h"
 #include "gameplay/config/GameplaySubcategoryItemsConfig.h"
-#include "gameplay/config/WrongItemNames.h"
 
 #include <gtest/gtest.h>
 

@@ -68,19 +68,20 @@ struct Bubble : ::testing::Test {
         engine::GameObject& cam = world.CreateObject("Camera");
         cam.GetTransform().SetPosition({0, 0, -10});
         camera = &cam.AddComponent<engine::Camera>();
-        world.RegisterTemplate("Test/Puff",
-                               [](engine::World& w, engine::Transform* parent, engine::Container&) -> engine::GameObject& {
-                                   engine::GameObject& o = w.CreateObject("Puff", parent);
-                                   auto& p = o.AddComponent<engine::ParticleSystem>();
-                                   auto& s = p.GetSettings();
-                                   s.looping = false;
-                                   s.playOnAwake = false;
-                                   s.duration = 0.2f;
-                                   s.rateOverTime = 0;
-                                   s.bursts = {{0, 5}};
-                                   s.startLifetime = {0.3f, 0.3f};
-                                   return o;
-                               });
+        world.RegisterTemplate(
+            "Test/Puff",
+            [](engine::World& w, engine::Transform* parent, engine::Container&) -> engine::GameObject& {
+                engine::GameObject& o = w.CreateObject("Puff", parent);
+                auto& p = o.AddComponent<engine::ParticleSystem>();
+                auto& s = p.GetSettings();
+                s.looping = false;
+                s.playOnAwake = false;
+                s.duration = 0.2f;
+                s.rateOverTime = 0;
+                s.bursts = {{0, 5}};
+                s.startLifetime = {0.3f, 0.3f};
+                return o;
+            });
         engine::GameObject& ex = world.CreateObject("Executor");
         executor = &ex.AddComponent<gameplay::DranAndDropFromBubbleWrongDragExecutor>();
         executor->Inject(container);
@@ -172,8 +173,9 @@ TEST_F(Bubble, AWrongDropEndsBackInTheBubbleInEveryCombination) {
                 for (bool force : {false, true}) {
                     const Case c{back, withPreview, hide, force};
                     SCOPED_TRACE(std::string("return ") + (c.returnToBubble ? "on" : "off") + ", preview " +
-                                 (c.withPreview ? "on" : "off") + ", hide at drag " + (c.hideAtDrag ? "on" : "off") +
-                                 ", forced " + (c.forceDisable ? "on" : "off"));
+                                 (c.withPreview ? "on" : "off") + ", hide at drag " +
+                                 (c.hideAtDrag ? "on" : "off") + ", forced " +
+                                 (c.forceDisable ? "on" : "off"));
                     auto& made = MakeItem<PreviewItem>(c.withPreview);
                     made.SetReturnToBubble(c.returnToBubble);
                     made.SetHideBubbleAtDrag(c.hideAtDrag);
@@ -258,7 +260,8 @@ TEST_F(Bubble, ShowingAShownBubbleShrinksItFirstAndHandsTheItemOverAfterTheSecon
     MakeItem<PlainItem>(false);
     Offer();
     int available = 0, shown = 0;
-    bubble->ShowBubble(0.3, [&] { ++available; }, [&] { ++shown; });
+    bubble->ShowBubble(
+        0.3, [&] { ++available; }, [&] { ++shown; });
     EXPECT_FALSE(bubble->IsShowing());
     Seconds(0.35); // 0.2 s to shrink, then 0.2 s into the growth without the delay asked for
     EXPECT_EQ(available, 0);
