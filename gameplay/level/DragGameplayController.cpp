@@ -87,7 +87,13 @@ void DragGameplayController::LoadItems() {
         const std::string path = set.ItemPath(name);
         engine::Ref<engine::GameObject> made = GetWorld().Instantiate(path, &GetTransform(), *_container);
         auto* item = made ? made->GetComponent<BaseDragItem>() : nullptr;
-        if (!item) throw std::runtime_error("no drag item template at '" + path + "' (" + set._name + ")");
+        // The names come from the run, not from the table: one the table cannot show is left out.
+        if (!item) {
+            engine::LogWarning("DragGameplayController",
+                               set._name + ": no drag item at '" + path + "'; \"" + name + "\" is left out");
+            if (made) made->Destroy();
+            continue;
+        }
         _items.emplace_back(item);
     }
 }

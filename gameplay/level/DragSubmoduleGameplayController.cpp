@@ -14,8 +14,6 @@
 #include "gameplay/items/DragAndDropFromBubbleItem.h"
 #include "gameplay/mechanics/BubbleController.h"
 
-#include <stdexcept>
-
 namespace gameplay {
 
 void DragSubmoduleGameplayController::Inject(engine::Container& container) {
@@ -53,7 +51,12 @@ DragSubmoduleGameplayController::MakeItem(const GameplaySubcategoryItemsConfig& 
     const std::string path = set.ItemPath(name);
     engine::Ref<engine::GameObject> made = GetWorld().Instantiate(path, &GetTransform(), *_container);
     auto* item = made ? made->GetComponent<DragAndDropFromBubbleItem>() : nullptr;
-    if (!item) throw std::runtime_error("no bubble item template at '" + path + "' (" + set._name + ")");
+    if (!item) {
+        engine::LogWarning("DragSubmoduleGameplayController",
+                           set._name + ": no bubble item at '" + path + "'; \"" + name + "\" is left out");
+        if (made) made->Destroy();
+        return nullptr;
+    }
     item->ID = id;
     item->SetDragEnabled(false);
     // Off until its turn, so nothing of it shows or takes touches before.
@@ -82,23 +85,28 @@ void DragSubmoduleGameplayController::LoadItems() {
         bubble->SetActive(false);
     }
 
+    // The names come from the run, not from the table: one the table cannot show is left out.
+    for (const std::string& name : names)
+        if (auto* item = MakeItem(set, name, DragAndDropFromBubbleItem::RightId)) _items.emplace_back(item);
     std::vector<std::string> exclude = names;
     exclude.push_back(set.MainItem);
     for (const auto& own : set.StoredAdditionalItems())
         exclude.push_back(own);
-    const auto wrong = WrongItemNames::Draw(others, exclude, names.size());
+    const auto wrong = WrongItemNames::Draw(others, exclude, _items.size());
     if (!wrong) {
         _failed = true;
         engine::LogError("DragSubmoduleGameplayController",
                          set._name + ": the other sub-categories hold fewer than " +
-                             std::to_string(names.size()) +
+                             std::to_string(_items.size()) +
                              " unused names for the wrong answers; the level is skipped");
+        for (auto& ref : _items)
+            if (auto* item = ref.Get()) item->Owner().Destroy();
+        _items.clear();
         return;
     }
-    for (const std::string& name : names)
-        _items.emplace_back(MakeItem(set, name, DragAndDropFromBubbleItem::RightId));
     for (const auto& pick : *wrong)
-        _additionalItems.emplace_back(MakeItem(*pick.set, pick.name, DragAndDropFromBubbleItem::WrongId));
+        if (auto* item = MakeItem(*pick.set, pick.name, DragAndDropFromBubbleItem::WrongId))
+            _additionalItems.emplace_back(item);
 }
 
 void DragSubmoduleGameplayController::StartGameplay() {

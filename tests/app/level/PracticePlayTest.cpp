@@ -1,5 +1,6 @@
 #include "app/level/DragLevelRig.h"
 
+#include "core/analytics/BaseEventsSender.h"
 #include "gameplay/items/BaseDragItem.h"
 #include "gameplay/items/BaseDragTarget.h"
 #include "gameplay/level/DragGameplayController.h"
@@ -29,6 +30,7 @@ TEST(PracticeLevel, OutlinesPopUpHalfASecondApartAndEachTakesOnlyItsOwnItem) {
     auto* practice = level.Gameplay<gameplay::DragGameplayController>();
     ASSERT_TRUE(rig.RunUntil([&] { return practice->LaidOut() > 0; }, 60));
     ASSERT_EQ(practice->LaidOut(), 4);
+    EXPECT_EQ(rig.Container().Resolve<core::BaseEventsSender>().CurrentScreenId(), "Practice-Animals_Beasts");
     std::vector<gameplay::BaseDragTarget*> outlines;
     for (int i = 0; i < 4; ++i) {
         gameplay::BaseDragItem* item = practice->Items()[static_cast<std::size_t>(i)].Get();

@@ -1,5 +1,6 @@
 #include "app/level/DragLevelRig.h"
 
+#include "core/analytics/BaseEventsSender.h"
 #include "core/debug/IDebugService.h"
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/items/BaseDragTarget.h"
@@ -47,6 +48,7 @@ TEST(SelectRightLevel, FourTurnsEachWithAFreshWrongNameAndNothingToDragAfterTheR
     for (auto* other : config.GetOtherItemsConfig(core::LevelId::SelectRight, CategoryID::Colors, 1))
         otherNames.insert(other->StoredAdditionalItems().begin(), other->StoredAdditionalItems().end());
     engine::Transform& basket = select->CommonTarget()->GetTransform();
+    EXPECT_EQ(rig.Container().Resolve<core::BaseEventsSender>().CurrentScreenId(), "SelectRight-Colors_Red");
 
     std::set<std::string> rights, wrongs;
     for (int turn = 0; turn < 4; ++turn) {
