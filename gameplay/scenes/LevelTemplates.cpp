@@ -22,6 +22,7 @@
 #include "gameplay/scenes/PracticeTemplates.h"
 #include "gameplay/scenes/SelectRightTemplates.h"
 #include "gameplay/scenes/TitleCharacter.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <set>
 
@@ -69,6 +70,9 @@ void RegisterClickItem(engine::World& world, const std::string& path, const std:
             auto& item = object.AddComponent<BaseClickItem>();
             item.Inject(c);
             item.SetVoices("v_Items." + name, "v_Items." + name + ".More");
+            auto& hint = object.AddComponent<TapTutorialItem>();
+            hint.Inject(c);
+            hint.SetTutorialVoice({"v_Gameplay.Familiarization.Tutorial"});
             return object;
         });
 }
