@@ -17,6 +17,8 @@
 #include "gameplay/level/DragGameplayController.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelSceneParts.h"
+#include "gameplay/tutorial/DragFingerTutorialItem.h"
+#include "gameplay/tutorial/DragTutorialItem.h"
 
 #include <set>
 
@@ -39,6 +41,14 @@ void RegisterDragItem(engine::World& world, const std::string& path, const std::
             item.Inject(c);
             item.SetVoices("", "v_Items." + name, "", "");
             item.SetScaledParent(&object.GetTransform());
+            // A ghost of the item gliding to its outline, or the hand dragging it there.
+            auto& ghost = object.AddComponent<DragTutorialItem>();
+            ghost.Inject(c);
+            ghost.SetTutorialVoice({"v_Gameplay.Practice.Tutorial"});
+            auto& hand = object.AddComponent<DragFingerTutorialItem>();
+            hand.Inject(c);
+            hand.SetTutorialVoice({"v_Gameplay.Practice.Tutorial"});
+            hand.SetFingerRotation(20);
 
             engine::GameObject& outlineObject = w.CreateObject("Outline_" + name, &object.GetTransform());
             if (auto* picture =

@@ -22,6 +22,8 @@
 #include "gameplay/mechanics/DranAndDropFromBubbleWrongDragExecutor.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelSceneParts.h"
+#include "gameplay/tutorial/DragFingerTutorialItem.h"
+#include "gameplay/tutorial/DragTutorialItem.h"
 
 #include <set>
 
@@ -45,6 +47,14 @@ void RegisterBubbleItem(engine::World& world, const std::string& path, const std
             item.Inject(c);
             item.SetItem(visual);
             item.SetFingerOffset({-0.6f, 0.6f});
+            // Only the right item of a turn is available: the hint shows which one goes into the basket.
+            auto& ghost = object.AddComponent<DragTutorialItem>();
+            ghost.Inject(c);
+            ghost.SetTutorialVoice({"v_Gameplay.SelectRight.Tutorial"});
+            auto& hand = object.AddComponent<DragFingerTutorialItem>();
+            hand.Inject(c);
+            hand.SetTutorialVoice({"v_Gameplay.SelectRight.Tutorial"});
+            hand.SetFingerRotation(20);
             return object;
         });
 }
