@@ -7,6 +7,7 @@
 #include "gameplay/level/DragSubmoduleGameplayController.h"
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/progress/WinParticlesScreen.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
 
 #include <cstdlib>
 
@@ -108,5 +109,14 @@ TEST(LevelLook, TheDragLevelsFitEveryScreenShape) {
         rig.Game().GetEngine().RequestScreenshot("select-right-" + size);
         rig.Frames(1);
         EXPECT_TRUE(fs::exists(shots / ("select-right-" + size + ".png")));
+        if (w != 1024) continue;
+        // The hint of a turn: the right item's ghost glides to the basket.
+        auto* hints =
+            rig.World().ActiveScene().GetContainer()->TryResolve<gameplay::BaseTutorialController>();
+        ASSERT_TRUE(hints);
+        EXPECT_TRUE(rig.RunUntil([&] { return hints->TutorialInProgress(); }, 60 * 8));
+        rig.Frames(75);
+        rig.Game().GetEngine().RequestScreenshot("select-right-hint-" + size);
+        rig.Frames(1);
     }
 }

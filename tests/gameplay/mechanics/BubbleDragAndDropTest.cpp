@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/mechanics/BubbleController.h"
+#include "gameplay/mechanics/BubbleDragAndDropBaseOutline.h"
 #include "gameplay/mechanics/BubbleDragAndDropItem.h"
 #include "gameplay/mechanics/BubbleDragAndDropItemWithPreview.h"
 #include "gameplay/mechanics/BubbleDragAndDropTarget.h"
@@ -300,6 +301,43 @@ TEST_F(Bubble, AWrongItemFliesBackAndThePreviewPunchesBeforeItCanBeTakenAgain) {
     Seconds(0.25);
     EXPECT_TRUE(made.DragEnabled());
     EXPECT_FLOAT_EQ(ScaleOf(&bubble->GetTransform()), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the indicator calls.
+class Outline : public gameplay::BubbleDragAndDropBaseOutline {
+public:
+    void EnableIndicator() override { ++indicated; }
+    int indicated = 0;
+};
+
+TEST_F(Bubble, ATargetsOutlineGrowsAfterHalfASecondAndGoesWhenItsItemSettles) {
+    engine::GameObject& wp = world.CreateObject("OutlineWP", &target->GetTransform());
+    target->SetOutlineWP(&wp.GetTransform());
+    auto& outline = world.CreateObject("Outline").AddComponent<Outline>();
+    target->Initialize(&outline, [this] { ++placed; });
+    EXPECT_EQ(outline.GetTransform().Parent(), &wp.GetTransform());
+    EXPECT_FLOAT_EQ(ScaleOf(&outline.GetTransform()), 0);
+    int started = 0;
+    target->ShowPreview([&] { ++started; });
+    EXPECT_EQ(outline.indicated, 1);
+    Seconds(0.45);
+    EXPECT_EQ(started, 0);
+    EXPECT_FLOAT_EQ(ScaleOf(&outline.GetTransform()), 0);
+    Seconds(0.1);
+    EXPECT_EQ(started, 1); // as the growth starts
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(ScaleOf(&outline.GetTransform()), 1);
+
+    MakeItem<PlainItem>(false);
+    Offer();
+    Drag({4, 0});
+    Seconds(0.1);
+    EXPECT_EQ(placed, 1);
+    EXPECT_FALSE(outline.Owner().ActiveSelf());
 }
 
 } // namespace
