@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/items/BaseDragItem.h"
+#include "gameplay/items/BaseDragTarget.h"
+#include "gameplay/items/DragAndDropFromBubbleItem.h"
 #include "gameplay/level/DragGameplayController.h"
 #include "gameplay/level/DragSubmoduleGameplayController.h"
 #include "gameplay/level/GamePlayBackground.h"
@@ -117,6 +119,26 @@ TEST(LevelLook, TheDragLevelsFitEveryScreenShape) {
         EXPECT_TRUE(rig.RunUntil([&] { return hints->TutorialInProgress(); }, 60 * 8));
         rig.Frames(75);
         rig.Game().GetEngine().RequestScreenshot("select-right-hint-" + size);
+        rig.Frames(1);
+        // Two turns won: their items sit in the basket.
+        auto* select = level.Gameplay<gameplay::DragSubmoduleGameplayController>();
+        for (int turn = 0; turn < 2; ++turn) {
+            ASSERT_TRUE(rig.RunUntil(
+                [&] {
+                    return select->CurrentUsedItems().size() == 2 &&
+                           select->CurrentUsedItems()[0]->DragEnabled();
+                },
+                120));
+            for (auto& item : select->CurrentUsedItems())
+                if (item->ID == gameplay::DragAndDropFromBubbleItem::RightId) {
+                    const engine::Vec3 basket = select->CommonTarget()->GetTransform().Position();
+                    level.Drag(item->GetTransform().Position().XY(), {basket.x + 0.6f, basket.y - 0.6f});
+                    break;
+                }
+            rig.Frames(40);
+        }
+        ExpectAllOnScreen(rig.World(), *rig.Camera());
+        rig.Game().GetEngine().RequestScreenshot("select-right-basket-" + size);
         rig.Frames(1);
     }
 }
