@@ -110,7 +110,9 @@ void RegisterScenes(engine::World& world) {
                 BuildLogo(world, c);
                 return;
             }
-            if (id == core::LevelId::Familiarization) {
+            if (id == core::LevelId::Familiarization || id == core::LevelId::Practice ||
+                id == core::LevelId::SelectRight || id == core::LevelId::HiddenObject ||
+                id == core::LevelId::Painting || id == core::LevelId::Rinkle) {
                 gameplay::LevelScene::Build(world, c, id);
                 return;
             }

@@ -6,6 +6,7 @@
 #include "gameplay/items/AbstractDragItem.h"
 
 #include <limits>
+#include <optional>
 
 namespace gameplay {
 
@@ -36,22 +37,28 @@ public:
             arrive();
             return;
         }
-        _tweens->LocalMove(GetTransform(), GetOriginPos(), ReturnTime).OnComplete(arrive);
+        engine::Tween back =
+            _tweens->LocalMove(GetTransform(), GetOriginPos(), ReturnTime).OnComplete(arrive);
+        if (_returnEase) back.SetEase(*_returnEase);
     }
 
     // True when a target took the item.
     virtual bool FindTarget() {
+        U* target = SearchTarget();
+        if (target) OnTargetPlace(*target);
+        return target != nullptr;
+    }
+
+    // The first target under the cast that takes this item's id, in the order the physics query gives.
+    U* SearchTarget() const {
         const engine::Physics physics(GetWorld());
         for (const auto& hit :
              physics.SphereCastAll(GetCastPoint(), CastRadius, std::numeric_limits<float>::infinity())) {
             if (!hit.collider) continue;
             for (U* target : hit.collider->Owner().template GetComponents<U>())
-                if (target->IsActiveAndEnabled() && target->Compare(Id())) {
-                    OnTargetPlace(*target);
-                    return true;
-                }
+                if (target->IsActiveAndEnabled() && target->Compare(Id())) return target;
         }
-        return false;
+        return nullptr;
     }
 
 protected:
@@ -70,6 +77,8 @@ protected:
     virtual void GoToOriginPosEnd() {}
 
     engine::TweenEngine* _tweens = nullptr;
+    // None: the tween library's default.
+    std::optional<engine::Ease> _returnEase;
 };
 
 } // namespace gameplay

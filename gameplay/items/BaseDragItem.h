@@ -41,6 +41,9 @@ public:
 
     void Initialize(BaseDragTarget& target, std::function<void()> onItemPlaced,
                     std::function<void()> onComplete);
+    // The item's own outline, which the practice level lays out as the place it belongs to.
+    BaseDragTarget* OwnTarget() const { return _dragTarget.Get(); }
+    void SetOwnTarget(BaseDragTarget* outline) { _dragTarget = outline; }
     int Id() const override { return ID; }
     int ID = 0;
 
@@ -78,6 +81,7 @@ private:
     bool _disableOutlineOnTargetPlace = true;
     engine::Vec2 _offset{-1, 1};
 
+    engine::Ref<BaseDragTarget> _dragTarget;
     engine::Ref<BaseDragTarget> _target;
     std::function<void()> _onItemPlaced;
     std::function<void()> _onComplete;

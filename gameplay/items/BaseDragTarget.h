@@ -2,7 +2,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Trackable.h"
 #include "engine/tween/Tween.h"
-#include "gameplay/items/AbstractDragAndDropTarget.h"
+#include "gameplay/mechanics/BubbleDragAndDropTarget.h"
 
 namespace engine {
 class GameObject;
@@ -14,19 +14,18 @@ namespace gameplay {
 
 // The outline a practice item is dropped on: it takes exactly its own id, and pulses while its item is
 // dragged, to show where it belongs.
-class BaseDragTarget : public AbstractDragAndDropTarget<int> {
+class BaseDragTarget : public BubbleDragAndDropTarget {
 public:
     static constexpr float PulseScale = 1.05f;
     static constexpr double PulseTime = 0.5;
     static constexpr double PulseRetry = 0.1;
 
-    void SetTweens(engine::TweenEngine* tweens) { _tweens = tweens; }
     void Initialize(int id) { _id = id; }
     int TargetId() const { return _id; }
     bool Compare(int id) const override { return id == _id; }
 
     // Where a placed item settles (null: the target itself), and where a hint points (null: the target).
-    engine::Transform* DragTarget() const;
+    virtual engine::Transform* DragTarget() const;
     void SetDragTarget(engine::Transform* dragTarget);
     engine::Transform* TutorialPivot() const;
     void SetTutorialPivot(engine::Transform* pivot);
@@ -42,7 +41,6 @@ protected:
 private:
     void Pulse();
 
-    engine::TweenEngine* _tweens = nullptr;
     engine::Ref<engine::GameObject> _dragTarget;
     engine::Ref<engine::GameObject> _tutorialPivot;
     int _id = 0;

@@ -46,6 +46,7 @@ public:
     CategoryID Category() const { return _category; }
     void SetCategory(CategoryID category) { _category = category; }
     void SetStartVoices(std::vector<std::string> keys) { _startVoices = std::move(keys); }
+    const std::vector<std::string>& StartVoices() const { return _startVoices; }
     void SetEndGameVoice(std::string key) { _endGameVoice = std::move(key); }
     void SetAnimator(engine::Animator* animator);
     std::vector<engine::Ref<engine::CameraAnchor>>& Anchors() { return _anchors; }

@@ -15,6 +15,8 @@
 #include "gameplay/progress/WinParticlesScreen.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
+#include "gameplay/scenes/PracticeTemplates.h"
+#include "gameplay/scenes/SelectRightTemplates.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/TutorialInstaller.h"
 
@@ -122,6 +124,8 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
         for (int category = 1; category <= 7; ++category)
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), LevelTemplates::FamiliarizationGameplayPath(category)});
+    if (level == core::LevelId::Practice) PracticeTemplates::AddGameplay(controller);
+    if (level == core::LevelId::SelectRight) SelectRightTemplates::AddGameplay(world, c, controller);
     return controller;
 }
 

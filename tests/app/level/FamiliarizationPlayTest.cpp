@@ -46,7 +46,8 @@ fs::path VoicedRoot() {
     put(frames * 2, 4);
     for (uint32_t i = 0; i < frames; ++i)
         put(static_cast<uint16_t>(static_cast<int16_t>(1500 * std::sin(i * 0.07))), 2);
-    // The shipped entries of these names would win the lookup (the first match) with clips a test build lacks.
+    // The shipped entries of these names would win the lookup (the first match) with clips a test build
+    // lacks.
     nlohmann::json kept = nlohmann::json::array();
     for (const auto& entry : catalogue) {
         const std::string key = entry.value("SoundId", "");

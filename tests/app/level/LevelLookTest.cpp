@@ -1,9 +1,17 @@
-#include "app/level/LevelRig.h"
+#include "app/level/DragLevelRig.h"
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/items/BaseDragItem.h"
+#include "gameplay/items/BaseDragTarget.h"
+#include "gameplay/items/DragAndDropFromBubbleItem.h"
+#include "gameplay/level/DragGameplayController.h"
+#include "gameplay/level/DragSubmoduleGameplayController.h"
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/progress/WinParticlesScreen.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+
+#include <cstdlib>
 
 using namespace leveltest;
 
@@ -67,5 +75,70 @@ TEST(LevelLook, NothingIsCutOffAtAnyScreenShape) {
         rig.Game().GetEngine().RequestScreenshot("level-win-" + size);
         rig.Frames(1);
         EXPECT_TRUE(fs::exists(shots / ("level-win-" + size + ".png")));
+    }
+}
+
+// The two drag levels at 4:3, 16:9 and 2:1, in the middle of play: nothing of them is cut off, and shots go
+// to the build's screenshots folder. With MURREL_LOOK_ASSETS naming a built assets folder (a release build's)
+// the shots show the real pictures.
+TEST(LevelLook, TheDragLevelsFitEveryScreenShape) {
+    const fs::path shots = fs::path(GAME_TEST_BINARY_DIR) / "screenshots" / "drag-levels";
+    fs::create_directories(shots);
+    std::vector<fs::path> roots;
+    if (const char* assets = std::getenv("MURREL_LOOK_ASSETS")) roots.emplace_back(assets);
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2160, 1080}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(size);
+        LevelRig rig(w, h, shots, roots);
+        ASSERT_TRUE(rig.Started());
+        DragLevelRig level{rig};
+        ASSERT_TRUE(level.Enter<gameplay::DragGameplayController>(
+            core::LevelId::Practice, gameplay::CategoryID::Colors, 2,
+            {"YellowBanana", "YellowLemon", "YellowSun", "YellowChick", "YellowCorn"}));
+        rig.Frames(200);
+        auto* practice = level.Gameplay<gameplay::DragGameplayController>();
+        practice->Items().front()->ClickOnItem();
+        rig.Frames(10);
+        ExpectAllOnScreen(rig.World(), *rig.Camera());
+        rig.Game().GetEngine().RequestScreenshot("practice-" + size);
+        rig.Frames(1);
+
+        ASSERT_TRUE(level.Enter<gameplay::DragSubmoduleGameplayController>(
+            core::LevelId::SelectRight, gameplay::CategoryID::Colors, 2,
+            {"YellowBanana", "YellowLemon", "YellowSun", "YellowChick", "YellowCorn"}));
+        rig.Frames(80);
+        ExpectAllOnScreen(rig.World(), *rig.Camera());
+        rig.Game().GetEngine().RequestScreenshot("select-right-" + size);
+        rig.Frames(1);
+        EXPECT_TRUE(fs::exists(shots / ("select-right-" + size + ".png")));
+        if (w != 1024) continue;
+        // The hint of a turn: the right item's ghost glides to the basket.
+        auto* hints =
+            rig.World().ActiveScene().GetContainer()->TryResolve<gameplay::BaseTutorialController>();
+        ASSERT_TRUE(hints);
+        EXPECT_TRUE(rig.RunUntil([&] { return hints->TutorialInProgress(); }, 60 * 8));
+        rig.Frames(75);
+        rig.Game().GetEngine().RequestScreenshot("select-right-hint-" + size);
+        rig.Frames(1);
+        // Two turns won: their items sit in the basket.
+        auto* select = level.Gameplay<gameplay::DragSubmoduleGameplayController>();
+        for (int turn = 0; turn < 2; ++turn) {
+            ASSERT_TRUE(rig.RunUntil(
+                [&] {
+                    return select->CurrentUsedItems().size() == 2 &&
+                           select->CurrentUsedItems()[0]->DragEnabled();
+                },
+                120));
+            for (auto& item : select->CurrentUsedItems())
+                if (item->ID == gameplay::DragAndDropFromBubbleItem::RightId) {
+                    const engine::Vec3 basket = select->CommonTarget()->GetTransform().Position();
+                    level.Drag(item->GetTransform().Position().XY(), {basket.x + 0.6f, basket.y - 0.6f});
+                    break;
+                }
+            rig.Frames(40);
+        }
+        ExpectAllOnScreen(rig.World(), *rig.Camera());
+        rig.Game().GetEngine().RequestScreenshot("select-right-basket-" + size);
+        rig.Frames(1);
     }
 }

@@ -1,0 +1,9 @@
+#pragma once
+#include "gameplay/mechanics/BubbleController.h"
+
+namespace gameplay {
+
+// The bubble of the level scenes.
+class KidsBubbleController : public BubbleController {};
+
+} // namespace gameplay
