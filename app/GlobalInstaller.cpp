@@ -1,18 +1,21 @@
 #include "app/GlobalInstaller.h"
 
 #include "app/CommonSubmoduleInstaller.h"
+#include "core/analytics/FirebaseService.h"
 #include "core/content/ContentServiceInstaller.h"
+#include "core/install/AnalyticsInstaller.h"
 #include "core/install/InternetConnectionInstaller.h"
 #include "core/install/LevelChangerInstaller.h"
 #include "core/install/LocalizationInstaller.h"
 #include "core/install/PopupsInstaller.h"
 #include "core/install/SoundInstaller.h"
-#include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
+#include "core/localization/GoogleSheetsLocalizationController.h"
+#include "core/notifications/PushController.h"
 #include "core/parental/ParentalControlInstaller.h"
 #include "gameplay/install/GameplayInstaller.h"
-#include "core/analytics/FirebaseService.h"
-#include "core/install/AnalyticsInstaller.h"
+#include "gameplay/install/LocalPushNotificationInstaller.h"
+#include "gameplay/notifications/PushRequestChecker.h"
 #include "krt/ads/AdvertismentController.h"
 #include "krt/ads/MediationAdBehavior.h"
 #include "krt/ads/WithOutConsent.h"
@@ -63,7 +66,10 @@ void GlobalInstaller::InstallAdvertisment() {
     // The monetization SDK installs here; until its mediation lands, the mediation behaviour has nothing loaded.
     krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(_container);
 }
-void GlobalInstaller::InstallPushNotifications() {}
+void GlobalInstaller::InstallPushNotifications() {
+    gameplay::LocalPushNotificationInstaller<core::PushController, gameplay::PushRequestChecker>::Install(
+        _container);
+}
 void GlobalInstaller::InstallFeedback() {}
 void GlobalInstaller::InstallRate() {}
 void GlobalInstaller::InstallAnalytics() { core::AnalyticsInstaller::Install<core::FirebaseService>(_container); }

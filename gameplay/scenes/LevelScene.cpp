@@ -10,9 +10,13 @@
 #include "engine/render/CameraAnchor.h"
 #include "engine/render/TextureRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "gameplay/cutscene/CutSceneController.h"
 #include "gameplay/level/BaseGameplayController.h"
 #include "gameplay/progress/BaseProgressBar.h"
+#include "gameplay/progress/ItemsProgressBar.h"
 #include "gameplay/progress/WinParticlesScreen.h"
+#include "gameplay/scenes/CutSceneTemplates.h"
+#include "gameplay/scenes/HiddenObjectTemplates.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
 
@@ -106,16 +110,26 @@ WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
 
 BaseGameplayController& LevelScene::Build(engine::World& world, engine::Container& c, core::LevelId level) {
     engine::Camera& camera = MakeCamera(world);
-    BaseProgressBar& bar = MakeProgressBar(world, c, camera);
+    BaseProgressBar& bar =
+        level == core::LevelId::HiddenObject
+            ? static_cast<BaseProgressBar&>(HiddenObjectTemplates::MakeProgressBar(world, c, camera))
+            : MakeProgressBar(world, c, camera);
     WinParticlesScreen& win = MakeWinScreen(world, c);
     engine::GameObject& object = world.CreateObject("GameplayController");
     auto& controller = object.AddComponent<BaseGameplayController>();
     controller.Inject(c);
     controller.SetSceneObjects(&camera, &bar, &win);
+    // The first level leads into the practice level through a short video.
+    if (level == core::LevelId::Familiarization)
+        controller.SetCutScene(&CutSceneTemplates::Build(world, c, {&camera}));
     if (level == core::LevelId::Familiarization)
         for (int category = 1; category <= 7; ++category)
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), LevelTemplates::FamiliarizationGameplayPath(category)});
+    if (level == core::LevelId::HiddenObject)
+        for (int category = 1; category <= 7; ++category)
+            controller.CategoriesGameplay().push_back(
+                {static_cast<CategoryID>(category), HiddenObjectTemplates::GameplayPath(category)});
     return controller;
 }
 
