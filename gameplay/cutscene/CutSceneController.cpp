@@ -46,8 +46,12 @@ void CutSceneController::SetSceneObjects(engine::VideoRenderer* surface,
     _cameras.assign(cameras.begin(), cameras.end());
 }
 
-void CutSceneController::Start() {
+void CutSceneController::Awake() {
+    // Made before the first enable, which listens to its end.
     _videoPlayer = std::make_unique<engine::VideoPlayer>(_audio);
+}
+
+void CutSceneController::Start() {
     const bool ru = _localization && _localization->CurrentLanguageCode() == "ru";
     _chosenClip = ru ? _ruVideoClip : _defaultVideoClip;
     SetPromptAlpha(0);

@@ -58,6 +58,7 @@ public:
     engine::VideoPlayer& Player() { return *_videoPlayer; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

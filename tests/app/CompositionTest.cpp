@@ -10,6 +10,7 @@
 #include "core/files/FileManager.h"
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
+#include "core/notifications/PushController.h"
 #include "core/parental/IParentalControl.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LevelChanger.h"
@@ -20,6 +21,7 @@
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "gameplay/cycle/CurrentCycle.h"
+#include "gameplay/level/IPushRequestChecker.h"
 #include "krt/ads/AdvertismentController.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,9 @@ std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Mar
         {"BaseEventsSender", [](auto& c) { return c.template HasBinding<core::BaseEventsSender>(); }},
         {"IParentalControl", [](auto& c) { return c.template HasBinding<core::IParentalControl>(); }},
         {"CurrentCycle", [](auto& c) { return c.template HasBinding<gameplay::CurrentCycle>(); }},
+        {"PushController", [](auto& c) { return c.template HasBinding<core::PushController>(); }},
+        {"PushRequestChecker",
+         [](auto& c) { return c.template HasBinding<gameplay::IPushRequestChecker>(); }},
     };
 }
 
@@ -161,7 +166,7 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
         {"Localization", {"ILocalizationController"}},
         {"Content", {"IContentService"}},
         {"Advertisment", {"AdvertismentController"}},
-        {"PushNotifications", {}},
+        {"PushNotifications", {"PushController", "PushRequestChecker"}},
         {"Feedback", {}},
         {"Rate", {}},
         {"Analytics", {"FirebaseService", "BaseEventsSender"}},
@@ -186,11 +191,11 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         engine::Container& container = game.GetContainer();
         using Names = std::vector<std::string>;
         // The sound service too, though made on first use otherwise: the popup stack asks for it at once.
-        EXPECT_EQ(
-            container.EagerServices(),
-            (Names{"core::DebugService", "core::InternetConnection", "core::LoadscreenManager",
-                   "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
-                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior"}));
+        EXPECT_EQ(container.EagerServices(),
+                  (Names{"core::DebugService", "core::InternetConnection", "core::LoadscreenManager",
+                         "core::PopupManager", "core::SoundManager",
+                         "core::GoogleSheetsLocalizationController", "core::ContentService",
+                         "krt::AdvertismentController", "krt::MediationAdBehavior", "core::PushController"}));
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
         EXPECT_EQ(container.InitializeOrder(),
