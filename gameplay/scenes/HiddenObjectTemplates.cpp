@@ -30,8 +30,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float IconSize = 0.95f;
-constexpr float IconSpacing = 1.3f;
+constexpr float IconSize = 0.85f;
+constexpr float IconSpacing = 1.15f;
 constexpr float CoverSize = 1.85f;
 constexpr float CoverDepth = -0.4f; // in front of the item it hides
 
@@ -117,7 +117,8 @@ void RegisterHiddenItem(engine::World& world, const std::string& path, const std
 // A burst of golden stars behind the found item in the middle of the screen.
 engine::ParticleSystem& FoundParticles(engine::World& w, engine::Transform& parent) {
     engine::GameObject& object = w.CreateObject("FoundParticles", &parent);
-    object.GetTransform().SetLocalPosition({0, 0, -HiddenObjectTemplates::ItemSize});
+    // In front of the found item, which comes 50 units towards the viewer.
+    object.GetTransform().SetLocalPosition({0, 0, -HiddenObjectGameController::TowardsViewer - 5});
     auto& particles = object.AddComponent<engine::ParticleSystem>();
     auto& s = particles.GetSettings();
     s.looping = false;
@@ -126,8 +127,8 @@ engine::ParticleSystem& FoundParticles(engine::World& w, engine::Transform& pare
     s.rateOverTime = 0;
     s.bursts = {{0, 36}};
     s.startLifetime = {0.6f, 1.1f};
-    s.startSpeed = {3, 6};
-    s.startSize = {0.16f, 0.34f};
+    s.startSpeed = {5, 9};
+    s.startSize = {0.2f, 0.42f};
     s.startColor = {1.0f, 0.84f, 0.25f};
     s.spread = 180;
     s.timeKind = engine::TimeKind::Scaled;
@@ -221,10 +222,10 @@ ItemsProgressBar& HiddenObjectTemplates::MakeProgressBar(engine::World& world, e
     object.GetTransform().SetLocalPosition({0, 0, -1});
     auto& anchor = object.AddComponent<engine::CameraAnchor>();
     anchor.SetAnchorPoint(engine::AnchorPoint::UpperCenter);
-    anchor.SetAnchorOffsetPixels({0, -62});
+    anchor.SetAnchorOffsetPixels({0, -58});
     anchor.SetAnchorCamera(&camera);
     core::PopupArt art(world, c);
-    const float width = IconSpacing * IconPlaces + 0.3f, height = IconSize + 0.35f;
+    const float width = IconSpacing * IconPlaces + 0.25f, height = IconSize + 0.3f;
     art.RoundedRect(object.GetTransform(), {0, -0.06f}, {width + 0.08f, height + 0.08f}, (height + 0.08f) / 2,
                     {0.09f, 0.06f, 0.2f, 0.22f}, {0, 0, 0, 0}, 0, 17, "Shadow");
     art.RoundedRect(object.GetTransform(), {0, 0}, {width, height}, height / 2, LevelArt::Cream,

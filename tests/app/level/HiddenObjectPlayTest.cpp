@@ -1,12 +1,16 @@
 #include "app/level/LevelRig.h"
 
 #include "engine/Container.h"
+#include "engine/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/items/RightWrongClickItem.h"
+#include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/level/HiddenObjectGameController.h"
 #include "gameplay/progress/ItemsProgressBar.h"
 #include "gameplay/progress/ItemsProgressBarItem.h"
+#include "gameplay/progress/WinParticlesScreen.h"
 #include "support/LogCapture.h"
 
 using namespace leveltest;
@@ -170,4 +174,44 @@ TEST(HiddenObjectLevel, WithoutNamesFromTheFirstLevelItHidesSomeOfItsOwnSet) {
     ASSERT_TRUE(EnterHidden(rig, CategoryID::Transport, 2, {"SeaBoat", "SeaGalley"}));
     auto* level = Hidden(rig);
     EXPECT_EQ(level->RightItems().size(), 5u);
+}
+
+// The level at 4:3, 16:9 and 2:1: every hidden item, cover, icon and the title character stay on the
+// screen; shots of the start and of a find go to the build's screenshots folder to be looked at.
+TEST(HiddenObjectLook, NothingIsCutOffAtAnyScreenShape) {
+    const fs::path shots = fs::path(GAME_TEST_BINARY_DIR) / "screenshots" / "hidden";
+    fs::create_directories(shots);
+    for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2160, 1080}}) {
+        for (CategoryID category : {CategoryID::Animals, CategoryID::Transport}) {
+            const std::string name = std::string(core::utils::EnumName(category)) + "-" + std::to_string(w) +
+                                     "x" + std::to_string(h);
+            SCOPED_TRACE(name);
+            LevelRig rig(w, h, shots);
+            ASSERT_TRUE(rig.Started());
+            ASSERT_TRUE(EnterHidden(rig, category, 3, FirstNames(rig, category, 3, 5)));
+            rig.Frames(20);
+            const engine::Rect view = rig.Camera()->VisibleWorldRect();
+            for (auto* r : rig.World().FindComponents<engine::Renderer>()) {
+                const engine::GameObject& o = r->Owner();
+                if (o.GetComponentInParent<gameplay::GamePlayBackground>() ||
+                    o.GetComponentInParent<gameplay::WinParticlesScreen>() ||
+                    o.GetComponentInParent<engine::ParticleSystem>() || !r->Enabled())
+                    continue;
+                const engine::Rect b = r->Bounds();
+                if (b.width <= 0) continue;
+                constexpr float e = 0.01f;
+                EXPECT_TRUE(b.x >= view.x - e && b.y >= view.y - e &&
+                            b.x + b.width <= view.x + view.width + e &&
+                            b.y + b.height <= view.y + view.height + e)
+                    << o.Name() << " under "
+                    << (o.ParentObject() ? o.ParentObject()->Name() : std::string("-"));
+            }
+            rig.Game().GetEngine().RequestScreenshot("hidden-start-" + name);
+            auto* level = Hidden(rig);
+            rig.Tap(level->RightItems().front()->GetTransform().Position());
+            rig.Frames(40);
+            rig.Game().GetEngine().RequestScreenshot("hidden-found-" + name);
+            rig.Frames(1);
+        }
+    }
 }
