@@ -2,6 +2,7 @@
 
 #include "core/localization/ILocalizationController.h"
 #include "core/sound/SoundManager.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/video/VideoPlayer.h"
 #include "gameplay/cutscene/CutSceneController.h"
@@ -183,10 +184,18 @@ class CutSceneSurface : public CutScene, public ::testing::WithParamInterface<st
 
 TEST_P(CutSceneSurface, IsScaledToTheVisibleArea) {
     const auto [w, h] = GetParam();
-    LevelRig rig(w, h, {}, {ClipRoot()});
+    const fs::path shots = fs::path(GAME_TEST_BINARY_DIR) / "screenshots" / "cutscene";
+    fs::create_directories(shots);
+    LevelRig rig(w, h, shots, {ClipRoot()});
     ASSERT_TRUE(rig.Started());
-    CutSceneController& cut = Make(rig, "Long");
+    // The game's own clip where this build made it, else the test's.
+    const bool own = fs::exists(fs::path(GAME_BUILD_ASSETS) / "Video" / "CutScenes" / "Default.mp4");
+    CutSceneController& cut = Make(rig, own ? "Default" : "Long");
     cut.StartCutScene([] {});
+    rig.Frames(130);
+    TapScreen(rig);
+    rig.Frames(20);
+    rig.Game().GetEngine().RequestScreenshot("cutscene-" + std::to_string(w) + "x" + std::to_string(h));
     rig.Frames(1);
     auto* surface = rig.World().ActiveScene().FindObject("VideoSurface");
     auto* cutCamera = rig.World().ActiveScene().FindObject("CutSceneCamera")->GetComponent<engine::Camera>();
