@@ -110,7 +110,7 @@ void CutSceneController::StartCutScene(std::function<void()> onCutSceneComplete)
         _audio->SetListenerVolume(0);
         _silenced = true;
     }
-    if (_videoPlayer->IsPrepared() || !_videoPlayer->IsPlaying()) _videoPlayer->Play();
+    _videoPlayer->Play();
     _isVideoPlaying = true;
     if (auto* surface = _videoPlayerMesh.Get()) {
         surface->SetEnabled(true);

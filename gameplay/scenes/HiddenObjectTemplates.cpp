@@ -20,6 +20,7 @@
 #include "gameplay/progress/ItemsProgressBarItem.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/TitleCharacter.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <array>
 #include <set>
@@ -110,6 +111,10 @@ void RegisterHiddenItem(engine::World& world, const std::string& path, const std
             item.SetVoices("v_Items." + name, "v_Items." + name + ".More");
             item.SetOutline(&outline);
             item.SetProgressBarObj(&iconItem);
+            // The hint: a tapping hand at the item, which the child may not have found behind its cover.
+            auto& hint = object.AddComponent<TapTutorialItem>();
+            hint.Inject(c);
+            hint.SetTutorialVoice({"v_Gameplay.HiddenObject.Tutorial"});
             return object;
         });
 }

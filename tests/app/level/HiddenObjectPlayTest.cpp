@@ -1,5 +1,7 @@
 #include "app/level/LevelRig.h"
 
+#include "app/AutoPlayer.h"
+
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -215,3 +217,30 @@ TEST(HiddenObjectLook, NothingIsCutOffAtAnyScreenShape) {
         }
     }
 }
+
+// A player that only follows the inactivity hints finds every item of each category's level.
+class HiddenObjectAutoplay : public ::testing::TestWithParam<CategoryID> {};
+
+TEST_P(HiddenObjectAutoplay, ThePlayerFollowingTheHintsFindsEveryItem) {
+    LevelRig rig(640, 480);
+    ASSERT_TRUE(rig.Started());
+    const CategoryID category = GetParam();
+    app::AutoPlayer::Options options;
+    options.idleLimitSeconds = 30;
+    app::AutoPlayer player(rig.Game().GetEngine(), options);
+    ASSERT_TRUE(EnterHidden(rig, category, 2, FirstNames(rig, category, 2, 5)));
+    gameplay::HiddenObjectGameController* level = Hidden(rig);
+    int completed = 0;
+    auto subscription = level->OnGameplayComplete.Subscribe([&] { ++completed; });
+    const int before = player.Gestures();
+    // Five finds, each after the 4 s hint delay, a look at the hint and the 1.85 s show.
+    EXPECT_TRUE(rig.RunUntil([&] { return completed > 0; }, 60 * 60));
+    EXPECT_EQ(completed, 1);
+    EXPECT_GE(player.Gestures() - before, 5);
+    EXPECT_TRUE(level->RightItems().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, HiddenObjectAutoplay,
+                         ::testing::Values(CategoryID::Animals, CategoryID::Plants, CategoryID::Transport,
+                                           CategoryID::Professions),
+                         [](const auto& info) { return std::string(core::utils::EnumName(info.param)); });
