@@ -184,7 +184,9 @@ TEST(HiddenObjectLook, NothingIsCutOffAtAnyScreenShape) {
     const fs::path shots = fs::path(GAME_TEST_BINARY_DIR) / "screenshots" / "hidden";
     fs::create_directories(shots);
     for (auto [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2160, 1080}}) {
-        for (CategoryID category : {CategoryID::Animals, CategoryID::Transport}) {
+        std::vector<CategoryID> categories{CategoryID::Animals, CategoryID::Transport};
+        if (w == 1024) categories.insert(categories.end(), {CategoryID::Plants, CategoryID::Professions});
+        for (CategoryID category : categories) {
             const std::string name = std::string(core::utils::EnumName(category)) + "-" + std::to_string(w) +
                                      "x" + std::to_string(h);
             SCOPED_TRACE(name);
@@ -209,6 +211,10 @@ TEST(HiddenObjectLook, NothingIsCutOffAtAnyScreenShape) {
                     << (o.ParentObject() ? o.ParentObject()->Name() : std::string("-"));
             }
             rig.Game().GetEngine().RequestScreenshot("hidden-start-" + name);
+            // Left alone, the hand of the hint points at an item.
+            rig.Frames(5 * 60);
+            rig.Game().GetEngine().RequestScreenshot("hidden-hint-" + name);
+            rig.Frames(1);
             auto* level = Hidden(rig);
             rig.Tap(level->RightItems().front()->GetTransform().Position());
             rig.Frames(40);
