@@ -18,6 +18,9 @@
 #include "frontend/rate/FeedbackRequestChecker.h"
 #include "frontend/rate/RateController.h"
 #include "gameplay/install/GameplayInstaller.h"
+#include "core/notifications/PushController.h"
+#include "gameplay/install/LocalPushNotificationInstaller.h"
+#include "gameplay/notifications/PushRequestChecker.h"
 #include "core/analytics/FirebaseService.h"
 #include "core/install/AnalyticsInstaller.h"
 #include "krt/ads/AdvertismentController.h"
@@ -74,7 +77,10 @@ void GlobalInstaller::InstallAdvertisment() {
     // The monetization SDK installs here; until its mediation lands, the mediation behaviour has nothing loaded.
     krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(_container);
 }
-void GlobalInstaller::InstallPushNotifications() {}
+void GlobalInstaller::InstallPushNotifications() {
+    gameplay::LocalPushNotificationInstaller<core::PushController, gameplay::PushRequestChecker>::Install(
+        _container);
+}
 void GlobalInstaller::InstallFeedback() {
     frontend::FeedbackInstaller<frontend::FeedbackController, frontend::FeedbackRequestChecker>::Install(_container);
 }

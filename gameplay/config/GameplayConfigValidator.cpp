@@ -21,6 +21,41 @@ std::vector<std::string> AllNames(const GameplaySubcategoryItemsConfig& record) 
     return names;
 }
 
+// The layouts a level picks from: the background's own, else the level template's.
+std::vector<const WaypointsPreset*> LayoutsOf(const GameplayItemsConfig& config,
+                                              const GameplaySubcategoryItemsConfig& record) {
+    std::vector<const WaypointsPreset*> out;
+    if (const auto* background = config.Background(record.Background))
+        for (const auto& p : background->WaypointPresets)
+            out.push_back(&p);
+    if (out.empty())
+        for (const auto& p : config.LevelWaypointsPresets(record.LevelId))
+            out.push_back(&p);
+    return out;
+}
+
+// The hidden-object level hides every name the first level of its chain handed on, one per place.
+void CheckHiddenPlaces(const GameplayItemsConfig& config, const GameplaySubcategoryItemsConfig& record,
+                       std::vector<std::string>& problems) {
+    const auto* first =
+        config.FindItemsConfig(core::LevelId::Familiarization, record.CategoryId, record.SubCategoryId);
+    std::size_t handed = 0;
+    if (first)
+        for (const auto* preset : LayoutsOf(config, *first))
+            handed =
+                std::max(handed, std::min(preset->Waypoints.size(),
+                                          first->IsRedException() ? std::size_t{4}
+                                                                  : first->StoredAdditionalItems().size()));
+    const auto layouts = LayoutsOf(config, record);
+    if (layouts.empty() && handed > 0)
+        problems.push_back(record._name + ": no layout to hide its " + std::to_string(handed) + " items in");
+    for (const auto* preset : layouts)
+        if (preset->Waypoints.size() < handed)
+            problems.push_back(record._name + ": a layout of " + std::to_string(preset->Waypoints.size()) +
+                               " places for the " + std::to_string(handed) +
+                               " items the first level hands on");
+}
+
 } // namespace
 
 std::vector<std::pair<core::LevelId, CategoryID>> GameplayConfigValidator::ChainLevels() {
@@ -90,6 +125,8 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
                     problems.push_back(at + ": " + std::to_string(stored.size()) + " names for " +
                                        std::to_string(preset->Waypoints.size()) + " places");
         }
+
+        if (record.LevelId == core::LevelId::HiddenObject) CheckHiddenPlaces(config, record, problems);
 
         if (UsesWrongNames(record.LevelId)) {
             const std::vector<std::string> own = AllNames(record);

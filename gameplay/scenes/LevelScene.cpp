@@ -10,9 +10,13 @@
 #include "engine/render/CameraAnchor.h"
 #include "engine/render/TextureRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "gameplay/cutscene/CutSceneController.h"
 #include "gameplay/level/BaseGameplayController.h"
 #include "gameplay/progress/BaseProgressBar.h"
+#include "gameplay/progress/ItemsProgressBar.h"
 #include "gameplay/progress/WinParticlesScreen.h"
+#include "gameplay/scenes/CutSceneTemplates.h"
+#include "gameplay/scenes/HiddenObjectTemplates.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
 #include "gameplay/scenes/PracticeTemplates.h"
@@ -110,7 +114,10 @@ WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
 
 BaseGameplayController& LevelScene::Build(engine::World& world, engine::Container& c, core::LevelId level) {
     engine::Camera& camera = MakeCamera(world);
-    BaseProgressBar& bar = MakeProgressBar(world, c, camera);
+    BaseProgressBar& bar =
+        level == core::LevelId::HiddenObject
+            ? static_cast<BaseProgressBar&>(HiddenObjectTemplates::MakeProgressBar(world, c, camera))
+            : MakeProgressBar(world, c, camera);
     WinParticlesScreen& win = MakeWinScreen(world, c);
     // The hints first: the items made later find the controller and the background counter.
     auto& tutorial = world.CreateObject("TutorialController").AddComponent<BaseTutorialController>();
@@ -120,12 +127,19 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
     auto& controller = object.AddComponent<BaseGameplayController>();
     controller.Inject(c);
     controller.SetSceneObjects(&camera, &bar, &win);
+    // The first level leads into the practice level through a short video.
+    if (level == core::LevelId::Familiarization)
+        controller.SetCutScene(&CutSceneTemplates::Build(world, c, {&camera}));
     if (level == core::LevelId::Familiarization)
         for (int category = 1; category <= 7; ++category)
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), LevelTemplates::FamiliarizationGameplayPath(category)});
     if (level == core::LevelId::Practice) PracticeTemplates::AddGameplay(controller);
     if (level == core::LevelId::SelectRight) SelectRightTemplates::AddGameplay(world, c, controller);
+    if (level == core::LevelId::HiddenObject)
+        for (int category = 1; category <= 7; ++category)
+            controller.CategoriesGameplay().push_back(
+                {static_cast<CategoryID>(category), HiddenObjectTemplates::GameplayPath(category)});
     return controller;
 }
 

@@ -10,6 +10,7 @@
 #include "core/files/FileManager.h"
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
+#include "core/notifications/PushController.h"
 #include "core/parental/IParentalControl.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LevelChanger.h"
@@ -25,6 +26,7 @@
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/cycle/ICategoryOrder.h"
 #include "gameplay/level/IFeedbackRequestChecker.h"
+#include "gameplay/level/IPushRequestChecker.h"
 #include "krt/ads/AdvertismentController.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,9 @@ std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Mar
         {"IParentalControl", [](auto& c) { return c.template HasBinding<core::IParentalControl>(); }},
         {"CurrentCycle", [](auto& c) { return c.template HasBinding<gameplay::CurrentCycle>(); }},
         {"ICategoryOrder", [](auto& c) { return c.template HasBinding<gameplay::ICategoryOrder>(); }},
+        {"PushController", [](auto& c) { return c.template HasBinding<core::PushController>(); }},
+        {"PushRequestChecker",
+         [](auto& c) { return c.template HasBinding<gameplay::IPushRequestChecker>(); }},
     };
 }
 
@@ -172,7 +177,7 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
         {"Localization", {"ILocalizationController"}},
         {"Content", {"IContentService"}},
         {"Advertisment", {"AdvertismentController"}},
-        {"PushNotifications", {}},
+        {"PushNotifications", {"PushController", "PushRequestChecker"}},
         {"Feedback", {"FeedbackController", "IFeedbackRequestChecker"}},
         {"Rate", {"RateController"}},
         {"Analytics", {"FirebaseService", "BaseEventsSender"}},
@@ -202,7 +207,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
             (Names{"core::DebugService", "core::InternetConnection", "core::LoadscreenManager",
                    "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
                    "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
-                   "frontend::CategoriesConfig"}));
+                   "core::PushController", "frontend::CategoriesConfig"}));
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
         EXPECT_EQ(

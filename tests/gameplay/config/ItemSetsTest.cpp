@@ -40,7 +40,8 @@ struct Registered {
     explicit Registered(const GameplayItemsConfig& config) {
         gameplay::LevelTemplates::Register(world, config);
         checks.hasTemplate = [this](const std::string& path) { return world.HasTemplate(path); };
-        checks.levelsWithItemTemplates = {LevelId::Familiarization, LevelId::Practice, LevelId::SelectRight};
+        checks.levelsWithItemTemplates = {LevelId::Familiarization, LevelId::Practice, LevelId::SelectRight,
+                                          LevelId::HiddenObject};
     }
 };
 
@@ -144,6 +145,13 @@ TEST(ItemSets, ValidatorNamesEachFaultOfABrokenTable) {
                                                                                  "Tent", "Door"};
          },
          "SelectRight_Shapes_1: only 0 distinct wrong names"},
+        {"a hidden-object layout with fewer places than the first level hands on",
+         [&](nlohmann::json& d) {
+             d["LevelWaypointsPresets"]["HiddenObject"][1] = {{-2, 0}, {0, 0}, {2, 0}, {4, 0}};
+         },
+         "HiddenObject_Animals_1: a layout of 4 places for the 5 items the first level hands on"},
+        {"no layout to hide in", [&](nlohmann::json& d) { d["LevelWaypointsPresets"].erase("HiddenObject"); },
+         "HiddenObject_Transport_3: no layout to hide its 5 items in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
