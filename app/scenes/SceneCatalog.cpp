@@ -64,7 +64,7 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
-            if (id == core::LevelId::Familiarization) {
+            if (id == core::LevelId::Familiarization || id == core::LevelId::Painting) {
                 gameplay::LevelScene::Build(world, c, id);
                 return;
             }

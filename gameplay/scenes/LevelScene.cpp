@@ -15,6 +15,7 @@
 #include "gameplay/progress/WinParticlesScreen.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
+#include "gameplay/scenes/PaintingTemplates.h"
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
         for (int category = 1; category <= 7; ++category)
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), LevelTemplates::FamiliarizationGameplayPath(category)});
+    if (level == core::LevelId::Painting) PaintingTemplates::AddGameplay(controller);
     return controller;
 }
 

@@ -40,7 +40,7 @@ struct Registered {
     explicit Registered(const GameplayItemsConfig& config) {
         gameplay::LevelTemplates::Register(world, config);
         checks.hasTemplate = [this](const std::string& path) { return world.HasTemplate(path); };
-        checks.levelsWithItemTemplates = {LevelId::Familiarization};
+        checks.levelsWithItemTemplates = {LevelId::Familiarization, LevelId::Painting};
     }
 };
 
@@ -144,6 +144,17 @@ TEST(ItemSets, ValidatorNamesEachFaultOfABrokenTable) {
                                                                                  "Tent", "Door"};
          },
          "SelectRight_Shapes_1: only 0 distinct wrong names"},
+        {"more figures than shelf places",
+         [&](nlohmann::json& d) { d["LevelWaypointsPresets"]["Painting"] = {{{0, 1}, {0, 0}, {0, -1}}}; },
+         "Painting_Animals_1: 5 figures for 3 shelf places"},
+        {"a painting level without a shelf",
+         [&](nlohmann::json& d) { d["LevelWaypointsPresets"].erase("Painting"); },
+         "Painting_Transport_5: no shelf places"},
+        {"a painting name without its figure",
+         [&](nlohmann::json& d) {
+             recordOf(d, "Painting", "Plants", 3)["ResourceLoadPath"] = "Gameplay/Nowhere/{0}";
+         },
+         "Painting_Plants_3: no template for \"Cherry\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
