@@ -18,13 +18,40 @@
 namespace {
 
 constexpr int Size = 256;
+constexpr int Border = 28;
 constexpr int MaxPoints = 12;
 constexpr int MinPoints = 7;
+constexpr double MinSolidity = 0.62;
 constexpr double MinSpacing = 0.11; // of the longer side: a fingertip apart on the level's figure
 
 struct P {
     double x, y;
 };
+
+// Grown by `r` pixels then shrunk by as many: gaps and notches narrower than 2r fill, the edge stays.
+std::vector<unsigned char> Close(const std::vector<unsigned char>& m, int w, int h, int r) {
+    auto pass = [&](const std::vector<unsigned char>& in, bool grow) {
+        std::vector<unsigned char> out(in.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool hit = !grow;
+                for (int dy = -r; dy <= r && hit != grow; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        if (dx * dx + dy * dy > r * r) continue;
+                        const int nx = x + dx, ny = y + dy;
+                        const bool v = nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                                       in[static_cast<std::size_t>(ny * w + nx)];
+                        if (v == grow) {
+                            hit = grow;
+                            break;
+                        }
+                    }
+                out[static_cast<std::size_t>(y * w + x)] = hit;
+            }
+        return out;
+    };
+    return pass(pass(m, true), false);
+}
 
 std::vector<unsigned char> Mask(const std::string& file, int& w, int& h) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -34,25 +61,22 @@ std::vector<unsigned char> Mask(const std::string& file, int& w, int& h) {
     if (!loaded) return {};
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    w = s->w + 4;
-    h = s->h + 4;
-    // A border of two empty pixels, so the tracing never leaves the mask.
+    w = s->w + 2 * Border;
+    h = s->h + 2 * Border;
+    // An empty border, so the closing and the tracing never leave the mask.
     std::vector<unsigned char> m(static_cast<std::size_t>(w * h), 0);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
             const auto* px = static_cast<unsigned char*>(s->pixels) + y * s->pitch + x * 4;
-            m[static_cast<std::size_t>((y + 2) * w + x + 2)] = px[3] > 96;
+            m[static_cast<std::size_t>((y + Border) * w + x + Border)] = px[3] > 96;
         }
     SDL_FreeSurface(s);
-    // Thin gaps between parts (a tail, a mast) close with one grown pixel.
+    return m;
+}
+
+// The largest part only: loose details (sparkles, drops) are not the figure.
+std::vector<unsigned char> Largest(const std::vector<unsigned char>& m, int w, int h) {
     std::vector<unsigned char> grown = m;
-    for (int y = 1; y < h - 1; ++y)
-        for (int x = 1; x < w - 1; ++x)
-            if (!m[static_cast<std::size_t>(y * w + x)])
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (m[static_cast<std::size_t>((y + dy) * w + x + dx)])
-                            grown[static_cast<std::size_t>(y * w + x)] = 1;
     // Keep the largest part only: loose details (sparkles, drops) are not the figure.
     std::vector<int> label(grown.size(), 0);
     int best = 0, bestSize = 0, next = 0;
@@ -86,7 +110,9 @@ std::vector<unsigned char> Mask(const std::string& file, int& w, int& h) {
 
 // Moore-neighbour tracing of the outer edge, clockwise on screen.
 std::vector<P> Trace(const std::vector<unsigned char>& m, int w, int h) {
-    auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && m[static_cast<std::size_t>(y * w + x)]; };
+    auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && m[static_cast<std::size_t>(y * w + x)];
+    };
     int sx = -1, sy = -1;
     for (int y = 0; y < h && sx < 0; ++y)
         for (int x = 0; x < w; ++x)
@@ -117,7 +143,8 @@ double SegmentDistance(P p, P a, P b) {
     return std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy));
 }
 
-void Simplify(const std::vector<P>& c, std::size_t a, std::size_t b, double eps, std::vector<std::size_t>& keep) {
+void Simplify(const std::vector<P>& c, std::size_t a, std::size_t b, double eps,
+              std::vector<std::size_t>& keep) {
     double worst = 0;
     std::size_t at = a;
     for (std::size_t i = a + 1; i < b; ++i) {
@@ -147,7 +174,8 @@ std::vector<P> Points(const std::vector<P>& contour) {
         std::vector<P> pts;
         for (std::size_t k : keep) {
             const P p = contour[k];
-            if (!pts.empty() && std::hypot(p.x - pts.back().x, p.y - pts.back().y) < MinSpacing * Size) continue;
+            if (!pts.empty() && std::hypot(p.x - pts.back().x, p.y - pts.back().y) < MinSpacing * Size)
+                continue;
             pts.push_back(p);
         }
         while (pts.size() > 2 &&
@@ -160,6 +188,78 @@ std::vector<P> Points(const std::vector<P>& contour) {
         result = pts;
     }
     return result;
+}
+
+double Area(const std::vector<P>& pts) {
+    double a = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const P p = pts[i], q = pts[(i + 1) % pts.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(a) / 2;
+}
+
+std::vector<P> Hull(std::vector<P> pts) {
+    std::sort(pts.begin(), pts.end(), [](P a, P b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<P> hull;
+    auto cross = [](P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const P& p : pts) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(pts.begin(), pts.end());
+    }
+    return hull;
+}
+
+// The outline's area over its convex hull's.
+double Solidity(const std::vector<P>& pts) {
+    const double h = Area(Hull(pts));
+    return h > 0 ? Area(pts) / h : 0;
+}
+
+// The hull of the whole silhouette as a dense outline, for items no smoothing makes followable.
+std::vector<P> HullContour(const std::vector<P>& contour) {
+    std::vector<P> hull = Hull(contour), out;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const P a = hull[i], b = hull[(i + 1) % hull.size()];
+        const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y)));
+        for (int k = 0; k < steps; ++k)
+            out.push_back({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps});
+    }
+    // Started at the top, as the traced outlines are.
+    const auto top = std::min_element(out.begin(), out.end(),
+                                      [](P a, P b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    std::rotate(out.begin(), top, out.end());
+    return out;
+}
+
+bool Crosses(P a, P b, P c, P d) {
+    auto side = [](P p, P q, P r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+// No two sides that do not share a point cross, and no side passes too near a point it does not end at.
+bool Simple(const std::vector<P>& pts) {
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const std::size_t i2 = (i + 1) % n, j2 = (j + 1) % n;
+            if (i2 == j || j2 == i) continue;
+            if (Crosses(pts[i], pts[i2], pts[j], pts[j2])) return false;
+        }
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t i2 = (i + 1) % n;
+            if (k == i || k == i2) continue;
+            if (SegmentDistance(pts[k], pts[i], pts[i2]) < MinSpacing * Size * 0.5) return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -182,11 +282,29 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "trace-figures: no picture for %s\n", name.c_str());
             continue;
         }
-        const std::vector<P> pts = Points(Trace(mask, w, h));
-        const double side = std::max(w - 4, h - 4);
+        // The least smoothing whose outline does not cross itself (a child cannot follow a crossing) and
+        // is not all spikes (thin frames, legs and masts read as a scribble, not as the item).
+        std::vector<P> pts, best;
+        double bestSolidity = -1;
+        for (int r : {2, 4, 7, 11, 16, 22, 30}) {
+            pts = Points(Trace(Largest(Close(mask, w, h, r), w, h), w, h));
+            if (!Simple(pts)) continue;
+            const double solidity = Solidity(pts);
+            if (solidity > bestSolidity) best = pts, bestSolidity = solidity;
+            if (solidity >= MinSolidity) break;
+        }
+        pts = best;
+        if (bestSolidity < MinSolidity) {
+            std::fprintf(stderr,
+                         "trace-figures: %s crosses itself or stays spiky (%.2f): its hull is drawn\n",
+                         name.c_str(), bestSolidity);
+            pts = Points(HullContour(Trace(Largest(Close(mask, w, h, 2), w, h), w, h)));
+        }
+        const double side = std::max(w - 2 * Border, h - 2 * Border);
         std::printf("  \"%s\": {\"Points\": [", name.c_str());
         for (std::size_t i = 0; i < pts.size(); ++i)
-            std::printf("%s[%.3f, %.3f]", i ? ", " : "", (pts[i].x - w / 2.0) / side, (h / 2.0 - pts[i].y) / side);
+            std::printf("%s[%.3f, %.3f]", i ? ", " : "", (pts[i].x - w / 2.0) / side,
+                        (h / 2.0 - pts[i].y) / side);
         std::printf("]}%s\n", a + 1 < argc ? "," : "");
     }
     std::printf("}\n");

@@ -110,8 +110,8 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
             if (!any)
                 problems.push_back(at + ": no shelf places (LevelWaypointsPresets.Painting)");
             else if (handedOn > places)
-                problems.push_back(at + ": " + std::to_string(handedOn) + " figures for " + std::to_string(places) +
-                                   " shelf places");
+                problems.push_back(at + ": " + std::to_string(handedOn) + " figures for " +
+                                   std::to_string(places) + " shelf places");
         }
 
         if (UsesWrongNames(record.LevelId)) {

@@ -46,8 +46,8 @@ std::vector<std::string> PaintingGameController::FigureNames() {
         if (GetWorld().HasTemplate(set.ItemPath(name)))
             names.push_back(name);
         else
-            engine::LogError(Tag, "no figure for \"" + name + "\" at " + set.ItemPath(name) + " (" + set._name +
-                                      "): it is left out");
+            engine::LogError(Tag, "no figure for \"" + name + "\" at " + set.ItemPath(name) + " (" +
+                                      set._name + "): it is left out");
     }
     if (names.empty()) {
         // Entered without the first level's choice (or with names of no figure): the set's own names.
@@ -57,8 +57,9 @@ std::vector<std::string> PaintingGameController::FigureNames() {
                 names.push_back(name);
     }
     if (names.size() > _setsWP.size())
-        engine::LogWarning(Tag, std::to_string(names.size()) + " figures for " + std::to_string(_setsWP.size()) +
-                                    " shelf places (" + set._name + "): the last ones leave the scene when drawn");
+        engine::LogWarning(Tag, std::to_string(names.size()) + " figures for " +
+                                    std::to_string(_setsWP.size()) + " shelf places (" + set._name +
+                                    "): the last ones leave the scene when drawn");
     return names;
 }
 
@@ -71,7 +72,8 @@ void PaintingGameController::Initialize(engine::Camera& camera, BaseProgressBar*
     GameplaySubcategoryItemsConfig& config = CurrentItemsConfig();
     engine::Transform* holder = _paintingWP ? &_paintingWP->GetTransform() : &GetTransform();
     for (const std::string& name : names) {
-        engine::Ref<engine::GameObject> made = GetWorld().Instantiate(config.ItemPath(name), holder, *_container);
+        engine::Ref<engine::GameObject> made =
+            GetWorld().Instantiate(config.ItemPath(name), holder, *_container);
         auto* figure = made ? made->GetComponent<PaintingPointsConnectionSet>() : nullptr;
         if (!figure) {
             engine::LogError(Tag, "the template at " + config.ItemPath(name) + " is no figure");
@@ -153,7 +155,8 @@ void PaintingGameController::FinishCurrent(PaintingPointsConnectionSet& set) {
         if (!set.Voice().empty())
             _voiceManager->PlayVoice(set.Voice(), "", nullptr, MurrelVoiceManager::GameplayPriority);
     }
-    std::erase_if(_sets, [&set](const engine::Ref<PaintingPointsConnectionSet>& r) { return r.Get() == &set; });
+    std::erase_if(_sets,
+                  [&set](const engine::Ref<PaintingPointsConnectionSet>& r) { return r.Get() == &set; });
     _setCompleted.Reset();
     if (auto* holder = set.SegmentsParent()) holder->SetActive(true);
     for (const auto& ref : set.ItemSprites()) {
@@ -161,7 +164,8 @@ void PaintingGameController::FinishCurrent(PaintingPointsConnectionSet& set) {
         if (!sprite) continue;
         sprite->SetEnabled(true);
         if (_tweens)
-            core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *sprite, 1, static_cast<float>(PictureFadeTime));
+            core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *sprite, 1,
+                                                             static_cast<float>(PictureFadeTime));
         else
             sprite->SetAlpha(1);
     }
@@ -203,10 +207,12 @@ void PaintingGameController::MoveToShelf(PaintingPointsConnectionSet& set) {
             next();
             return;
         }
-        _tweens->Scale(set.GetTransform(), 0.0f, ShelfMoveTime).SetEase(engine::Ease::InBack).OnComplete([figure, next] {
-            if (figure) figure->SetActive(false);
-            next();
-        });
+        _tweens->Scale(set.GetTransform(), 0.0f, ShelfMoveTime)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete([figure, next] {
+                if (figure) figure->SetActive(false);
+                next();
+            });
         return;
     }
     engine::Transform& t = set.GetTransform();

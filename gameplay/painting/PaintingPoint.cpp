@@ -11,7 +11,8 @@ namespace gameplay {
 namespace {
 
 // A fade that switches the sprite on as it starts and, when asked, off once it has ended.
-void Fade(engine::TweenEngine* tweens, engine::Renderer& sprite, float alpha, double time, bool switchOffAtEnd) {
+void Fade(engine::TweenEngine* tweens, engine::Renderer& sprite, float alpha, double time,
+          bool switchOffAtEnd) {
     if (!switchOffAtEnd) sprite.SetEnabled(true);
     if (!tweens) {
         sprite.SetAlpha(alpha);
@@ -22,7 +23,8 @@ void Fade(engine::TweenEngine* tweens, engine::Renderer& sprite, float alpha, do
     engine::Ref<engine::Renderer> target(&sprite);
     core::tweens::SpriteRendererExtensions::SetAlpha(*tweens, sprite, alpha, static_cast<float>(time),
                                                      [target, switchOffAtEnd] {
-                                                         if (target && switchOffAtEnd) target->SetEnabled(false);
+                                                         if (target && switchOffAtEnd)
+                                                             target->SetEnabled(false);
                                                      });
 }
 

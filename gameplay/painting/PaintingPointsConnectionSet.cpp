@@ -87,8 +87,8 @@ void PaintingPointsConnectionSet::DisableOutline() {
         }
         _tweens->KillAll(*outline);
         engine::Ref<engine::Renderer> target(outline);
-        core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *outline, 0, static_cast<float>(OutlineFadeTime),
-                                                         [target] {
+        core::tweens::SpriteRendererExtensions::SetAlpha(*_tweens, *outline, 0,
+                                                         static_cast<float>(OutlineFadeTime), [target] {
                                                              if (target) target->SetEnabled(false);
                                                          });
     }

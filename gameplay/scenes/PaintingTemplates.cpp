@@ -1,8 +1,8 @@
 #include "gameplay/scenes/PaintingTemplates.h"
 
+#include "core/files/JsonSettings.h"
 #include "core/popups/PopupArt.h"
 #include "core/popups/TextureUniversalSprite.h"
-#include "core/files/JsonSettings.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -68,8 +68,8 @@ engine::TextureRenderer& Bar(core::PopupArt& art, engine::Transform& parent, Vec
                              Color color, int order, std::string name) {
     const Vec2 d{to.x - from.x, to.y - from.y};
     const float length = std::sqrt(d.x * d.x + d.y * d.y) + width;
-    auto& bar = art.RoundedRect(parent, {(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, width}, width / 2,
-                                color, {0, 0, 0, 0}, 0, order, std::move(name));
+    auto& bar = art.RoundedRect(parent, {(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, width},
+                                width / 2, color, {0, 0, 0, 0}, 0, order, std::move(name));
     bar.GetTransform().SetLocalRotation(Degrees(d));
     return bar;
 }
@@ -99,7 +99,9 @@ void AddGuide(core::PopupArt& art, engine::World& w, engine::Transform& point, V
 void RegisterFigure(engine::World& world, const std::string& path, const std::string& name,
                     std::vector<Vec2> shape) {
     world.RegisterTemplate(
-        path, [name, shape](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
+        path,
+        [name, shape](engine::World& w, engine::Transform* parent,
+                      engine::Container& c) -> engine::GameObject& {
             auto* tweens = c.TryResolve<engine::TweenEngine>();
             core::PopupArt art(w, c);
             const Paint paint = PaintFor(name);
@@ -109,7 +111,8 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
             figure.SetTweens(tweens);
             figure.SetVoice("v_Items." + name);
             figure.SetWpCustomScale(PaintingTemplates::ShelfPictureSize / PaintingTemplates::FigureSize);
-            figure.SetStates({0.8f, {1, 1, 1}, P::PebbleEdge}, {1.15f, P::Sun, P::SunEdge}, {1, {1, 1, 1}, paint.edge});
+            figure.SetStates({0.8f, {1, 1, 1}, P::PebbleEdge}, {1.15f, P::Sun, P::SunEdge},
+                             {1, {1, 1, 1}, paint.edge});
 
             // The faint grey picture the points lie around, and the coloured one that shows when it closes.
             engine::GameObject& ghost = w.CreateObject("Outline", &t);
@@ -137,7 +140,8 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
             std::vector<AbstractPointsConnectionSegment*> segments;
             const std::size_t n = shape.size();
             for (std::size_t i = 0; i < n; ++i) {
-                const Vec2 at{shape[i].x * PaintingTemplates::FigureSize, shape[i].y * PaintingTemplates::FigureSize};
+                const Vec2 at{shape[i].x * PaintingTemplates::FigureSize,
+                              shape[i].y * PaintingTemplates::FigureSize};
                 const Vec2 prev{shape[(i + n - 1) % n].x * PaintingTemplates::FigureSize,
                                 shape[(i + n - 1) % n].y * PaintingTemplates::FigureSize};
                 engine::GameObject& p = w.CreateObject("Point_" + std::to_string(i), &holder.GetTransform());
@@ -152,14 +156,19 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
                 const Vec2 from{prev.x - at.x, prev.y - at.y};
                 engine::GameObject& strokeHolder = w.CreateObject("Stroke", &p.GetTransform());
                 strokeHolder.GetTransform().SetLocalPosition({0, 0, StrokeZ});
-                point.SetConnectedSegment(&Bar(art, strokeHolder.GetTransform(), from, {0, 0}, StrokeWidth, paint.fill, 3, "Stroke"));
+                point.SetConnectedSegment(&Bar(art, strokeHolder.GetTransform(), from, {0, 0}, StrokeWidth,
+                                               paint.fill, 3, "Stroke"));
                 AddGuide(art, w, p.GetTransform(), from);
 
                 engine::GameObject& visual = w.CreateObject("Visual", &p.GetTransform());
-                auto& ring = art.Disc(visual.GetTransform(), {0, 0}, PointDiameter, {1, 1, 1}, {0, 0, 0, 0}, 0, 6);
-                auto& dot = art.Disc(visual.GetTransform(), {0, 0}, PointInner, {1, 1, 1}, {0, 0, 0, 0}, 0, 7);
-                core::UniversalSprite* outline = tweens ? &ring.Owner().AddComponent<core::TextureUniversalSprite>(*tweens) : nullptr;
-                core::UniversalSprite* inner = tweens ? &dot.Owner().AddComponent<core::TextureUniversalSprite>(*tweens) : nullptr;
+                auto& ring =
+                    art.Disc(visual.GetTransform(), {0, 0}, PointDiameter, {1, 1, 1}, {0, 0, 0, 0}, 0, 6);
+                auto& dot =
+                    art.Disc(visual.GetTransform(), {0, 0}, PointInner, {1, 1, 1}, {0, 0, 0, 0}, 0, 7);
+                core::UniversalSprite* outline =
+                    tweens ? &ring.Owner().AddComponent<core::TextureUniversalSprite>(*tweens) : nullptr;
+                core::UniversalSprite* inner =
+                    tweens ? &dot.Owner().AddComponent<core::TextureUniversalSprite>(*tweens) : nullptr;
                 point.SetVisuals(&visual, inner, outline);
                 segments.push_back(&point);
             }
@@ -169,7 +178,8 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
             // The drop of paint the child drags from point to point.
             engine::GameObject& drop = w.CreateObject("Paint", &t);
             drop.GetTransform().SetLocalPosition({0, 0, DropZ});
-            art.Disc(drop.GetTransform(), {0, -0.05f}, DropDiameter + 0.1f, {0.09f, 0.06f, 0.2f, 0.3f}, {0, 0, 0, 0}, 0, 9);
+            art.Disc(drop.GetTransform(), {0, -0.05f}, DropDiameter + 0.1f, {0.09f, 0.06f, 0.2f, 0.3f},
+                     {0, 0, 0, 0}, 0, 9);
             art.Disc(drop.GetTransform(), {0, 0}, DropDiameter, paint.fill, {1, 1, 1}, 0.09f, 10);
             art.Disc(drop.GetTransform(), {-0.17f, 0.17f}, 0.26f, {1, 1, 1, 0.75f}, {0, 0, 0, 0}, 0, 11);
             drop.AddComponent<engine::CircleCollider>(DropDiameter * 0.75f);
@@ -187,7 +197,8 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
 void RegisterGameplay(engine::World& world, CategoryID category, std::vector<Vec2> shelf) {
     world.RegisterTemplate(
         PaintingTemplates::GameplayPath(category),
-        [category, shelf](engine::World& w, engine::Transform* parent, engine::Container& c) -> engine::GameObject& {
+        [category, shelf](engine::World& w, engine::Transform* parent,
+                          engine::Container& c) -> engine::GameObject& {
             const std::string categoryName(core::utils::EnumName(category));
             engine::GameObject& object = w.CreateObject("Painting_" + categoryName, parent);
             auto& gameplay = object.AddComponent<PaintingGameController>();
@@ -220,13 +231,14 @@ void RegisterGameplay(engine::World& world, CategoryID category, std::vector<Vec
                 top = std::max(top, s.y), bottom = std::min(bottom, s.y);
             engine::GameObject& board = w.CreateObject("Shelf", &shelfAnchor.GetTransform());
             board.GetTransform().SetLocalPosition({0, 0, 0.5f});
-            art.Panel(board.GetTransform(), {0, (top + bottom) / 2 - 0.1f}, {1.95f, top - bottom + 1.9f}, 0.5f,
-                      {1.0f, 0.973f, 0.906f, 0.92f}, {0.78f, 0.52f, 0.3f}, 0.1f, 1);
+            art.Panel(board.GetTransform(), {0, (top + bottom) / 2 - 0.1f}, {1.95f, top - bottom + 1.9f},
+                      0.5f, {1.0f, 0.973f, 0.906f, 0.92f}, {0.78f, 0.52f, 0.3f}, 0.1f, 1);
             for (std::size_t i = 0; i < shelf.size(); ++i) {
                 art.RoundedRect(board.GetTransform(), {shelf[i].x, shelf[i].y - 0.72f}, {1.75f, 0.2f}, 0.1f,
                                 {0.78f, 0.52f, 0.3f}, {0.6f, 0.37f, 0.2f}, 0.03f, 2, "Plank");
                 // A place holds its picture only: the shelf counts a place with a child as taken.
-                engine::GameObject& wp = w.CreateObject("ShelfWP_" + std::to_string(i), &shelfAnchor.GetTransform());
+                engine::GameObject& wp =
+                    w.CreateObject("ShelfWP_" + std::to_string(i), &shelfAnchor.GetTransform());
                 wp.GetTransform().SetLocalPosition({shelf[i].x, shelf[i].y, 0});
                 gameplay.SetsWP().emplace_back(&wp);
             }
@@ -295,7 +307,8 @@ PaintingTemplates::Figures PaintingTemplates::ParseFigures(const nlohmann::json&
 std::vector<Vec2> PaintingTemplates::RingFigure() {
     std::vector<Vec2> ring;
     for (int i = 0; i < 8; ++i) {
-        const float a = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 8;
+        const float a =
+            std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 8;
         ring.push_back({0.42f * std::cos(a), 0.42f * std::sin(a)});
     }
     return ring;
@@ -306,7 +319,8 @@ std::string PaintingTemplates::GameplayPath(CategoryID category) {
 }
 
 const std::vector<CategoryID>& PaintingTemplates::Categories() {
-    static const std::vector<CategoryID> categories{CategoryID::Animals, CategoryID::Plants, CategoryID::Transport};
+    static const std::vector<CategoryID> categories{CategoryID::Animals, CategoryID::Plants,
+                                                    CategoryID::Transport};
     return categories;
 }
 
@@ -321,7 +335,8 @@ void PaintingTemplates::Register(engine::World& world, const GameplayItemsConfig
             if (!made.insert(path).second) continue;
             auto it = figures.find(name);
             if (it == figures.end())
-                engine::LogWarning(Tag, "no figure for \"" + name + "\" in " + FiguresResourcePath + ": a ring is drawn");
+                engine::LogWarning(Tag, "no figure for \"" + name + "\" in " + FiguresResourcePath +
+                                            ": a ring is drawn");
             RegisterFigure(world, path, name, it != figures.end() ? it->second : RingFigure());
         }
     }

@@ -35,7 +35,9 @@ struct Painter {
         return controller ? dynamic_cast<gameplay::PaintingGameController*>(controller->Gameplay()) : nullptr;
     }
     PaintingPointsConnectionSet* Figure() { return Level() ? Level()->CurrentSet() : nullptr; }
-    std::vector<PaintingPoint*> Points() { return Figure() ? Figure()->Points() : std::vector<PaintingPoint*>{}; }
+    std::vector<PaintingPoint*> Points() {
+        return Figure() ? Figure()->Points() : std::vector<PaintingPoint*>{};
+    }
 
     bool Enter(CategoryID category, int sub, std::vector<std::string> items) {
         rig.Cycle().SetSelectedCategory(category);
@@ -275,7 +277,8 @@ TEST(PaintingPlay, OpenFigureEndsOnItsLastPointAndAFigureWithoutAPlaceLeaves) {
     LevelRig rig(480, 360);
     ASSERT_TRUE(rig.Started());
     Painter p{rig};
-    ASSERT_TRUE(p.Enter(CategoryID::Plants, 1, {"Carrot", "Tomato", "Cucumber", "Potato", "Onion", "Garlic"}));
+    ASSERT_TRUE(
+        p.Enter(CategoryID::Plants, 1, {"Carrot", "Tomato", "Cucumber", "Potato", "Onion", "Garlic"}));
     gameplay::PaintingGameController* level = p.Level();
     ASSERT_EQ(level->Sets().size(), 6u);
     ASSERT_EQ(level->SetsWP().size(), 5u);
@@ -340,7 +343,8 @@ TEST(PaintingLook, NothingIsCutOffAtAnyScreenShape) {
                 continue;
             const engine::Rect b = r->Bounds();
             if (b.width <= 0) continue;
-            EXPECT_TRUE(b.x >= view.x - 0.01f && b.y >= view.y - 0.01f && b.x + b.width <= view.x + view.width + 0.01f &&
+            EXPECT_TRUE(b.x >= view.x - 0.01f && b.y >= view.y - 0.01f &&
+                        b.x + b.width <= view.x + view.width + 0.01f &&
                         b.y + b.height <= view.y + view.height + 0.01f)
                 << o.Name() << " at " << b.x << ", " << b.y << " (" << b.width << " x " << b.height << ")";
         }

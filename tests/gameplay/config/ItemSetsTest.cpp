@@ -145,7 +145,9 @@ TEST(ItemSets, ValidatorNamesEachFaultOfABrokenTable) {
          },
          "SelectRight_Shapes_1: only 0 distinct wrong names"},
         {"more figures than shelf places",
-         [&](nlohmann::json& d) { d["LevelWaypointsPresets"]["Painting"] = {{{0, 1}, {0, 0}, {0, -1}}}; },
+         [&](nlohmann::json& d) {
+             d["LevelWaypointsPresets"]["Painting"] = {{{0, 1}, {0, 0}, {0, -1}}};
+         },
          "Painting_Animals_1: 5 figures for 3 shelf places"},
         {"a painting level without a shelf",
          [&](nlohmann::json& d) { d["LevelWaypointsPresets"].erase("Painting"); },
