@@ -1,6 +1,7 @@
 #include "core/popups/PopupArt.h"
 
 #include "core/localization/ILocalizationController.h"
+#include "core/localization/LocalizationLabel.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -29,7 +30,7 @@ constexpr float ShadowPixelsPerUnit = 16.0f;
 } // namespace
 
 PopupArt::PopupArt(engine::World& world, engine::Container& container)
-    : _world(world), _text(container.TryResolve<engine::TextRenderer>()),
+    : _world(world), _container(container), _text(container.TryResolve<engine::TextRenderer>()),
       _localization(container.TryResolve<ILocalizationController>()) {}
 
 std::string PopupArt::Text(std::string_view key, std::string_view english) const {
@@ -38,6 +39,10 @@ std::string PopupArt::Text(std::string_view key, std::string_view english) const
         if (!text.empty()) return text;
     }
     return std::string(english);
+}
+
+bool PopupArt::RightToLeft() const {
+    return _localization && _localization->IsArabic();
 }
 
 engine::TextureRenderer& PopupArt::RoundedRect(engine::Transform& parent, engine::Vec2 position,
@@ -131,6 +136,40 @@ engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 posi
     }
     make({0, 0}, style.color, order);
     return &holder;
+}
+
+engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 position, const Words& words,
+                                    const LabelStyle& style, int order) {
+    const std::size_t first = _labels.size();
+    engine::GameObject* holder = Label(parent, position, Text(words.key, words.english), style, order);
+    if (holder) Localize(*holder, first, words, style.alignment);
+    return holder;
+}
+
+void PopupArt::Localize(engine::GameObject& holder, std::size_t firstLabel, const Words& words,
+                        const std::string& alignment) {
+    if (!_localization) return;
+    std::vector<engine::Label*> labels;
+    for (std::size_t i = firstLabel; i < _labels.size(); ++i)
+        if (auto* label = dynamic_cast<engine::Label*>(_labels[i])) labels.push_back(label);
+    auto& localized = holder.AddComponent<LocalizationLabel>();
+    localized.SetArabicAlligment(alignment.find("Left") != std::string::npos ||
+                                 alignment.find("Right") != std::string::npos);
+    localized.SetFallbackText(words.english);
+    localized.Inject(_container);
+    localized.SetLabels(labels);
+    localized.SetKey(words.key);
+}
+
+engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                         engine::Color fill, engine::Color edge, const Words& words,
+                                         float textSize, int order, std::string name) {
+    const std::size_t first = _labels.size();
+    engine::GameObject& button = ButtonBody(parent, position, size, fill, edge,
+                                            Text(words.key, words.english), textSize, order, std::move(name));
+    if (engine::Transform* holder = button.FindChild("Label"); holder && _labels.size() > first)
+        Localize(holder->Owner(), first, words, "Center");
+    return button;
 }
 
 engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
