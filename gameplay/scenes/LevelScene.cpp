@@ -16,6 +16,8 @@
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
 #include "gameplay/scenes/PaintingTemplates.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/TutorialInstaller.h"
 
 #include <algorithm>
 
@@ -109,6 +111,10 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
     engine::Camera& camera = MakeCamera(world);
     BaseProgressBar& bar = MakeProgressBar(world, c, camera);
     WinParticlesScreen& win = MakeWinScreen(world, c);
+    // The hints first: the items made later find the controller and the background counter.
+    auto& tutorial = world.CreateObject("TutorialController").AddComponent<BaseTutorialController>();
+    tutorial.Inject(c);
+    TutorialInstaller::Install(c, tutorial);
     engine::GameObject& object = world.CreateObject("GameplayController");
     auto& controller = object.AddComponent<BaseGameplayController>();
     controller.Inject(c);
