@@ -43,8 +43,6 @@ public:
     void SetPaintingWP(engine::GameObject* place);
     // The hint scheduler's inactivity time, written when a figure becomes drawable.
     void SetInactivityTimeSetter(std::function<void(float)> set) { _setInactiveTime = std::move(set); }
-    // Handed to every figure's finger: restarts the hint's count while the finger is down.
-    void SetInactivityReset(std::function<void()> reset) { _resetTimer = std::move(reset); }
 
     void Initialize(engine::Camera& camera, BaseProgressBar* bar) override;
     void StartGameplay() override;
@@ -71,7 +69,6 @@ private:
     engine::Ref<engine::Camera> _camera;
     engine::Subscription _setCompleted;
     std::function<void(float)> _setInactiveTime;
-    std::function<void()> _resetTimer;
 };
 
 } // namespace gameplay

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Trackable.h"
+#include "gameplay/mechanics/AbstractPointsConnectionSegment.h"
 #include "gameplay/mechanics/PointsConnectionSet.h"
 #include "gameplay/painting/PaintingInputController.h"
 

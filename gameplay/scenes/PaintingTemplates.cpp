@@ -18,10 +18,12 @@
 #include "gameplay/level/BaseGameplayController.h"
 #include "gameplay/level/PaintingGameController.h"
 #include "gameplay/painting/PaintingInputController.h"
+#include "gameplay/painting/PaintingPathTutorialItem.h"
 #include "gameplay/painting/PaintingPoint.h"
 #include "gameplay/painting/PaintingPointsConnectionSet.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/TitleCharacter.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -189,7 +191,25 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
             input.SetFigure(&figure);
             input.SetTweens(tweens);
             input.SetInputSystem(c.TryResolve<engine::InputSystem>());
+            if (auto* tutorial = c.TryResolve<BaseTutorialController>()) {
+                engine::Ref<BaseTutorialController> hints(tutorial);
+                input.SetInactivityReset([hints] {
+                    if (hints) hints->ResetTimer();
+                });
+            }
             figure.SetInputController(&input);
+
+            // The hint on every point: while it waits, a ghost drop shows the rest of the way round.
+            for (std::size_t i = 0; i < segments.size(); ++i) {
+                auto& hint = segments[i]->Owner().AddComponent<PaintingPathTutorialItem>();
+                hint.Inject(c);
+                hint.SetNewItem(&drop.GetTransform());
+                // From this point on and back to the first, which waits only for the closing stroke.
+                std::vector<engine::Transform*> path;
+                for (std::size_t k = i == 0 ? segments.size() : i; k <= segments.size(); ++k)
+                    path.push_back(&segments[k % segments.size()]->GetTransform());
+                hint.SetPath(path);
+            }
             return object;
         });
 }
@@ -209,6 +229,12 @@ void RegisterGameplay(engine::World& world, CategoryID category, std::vector<Vec
                 starts.push_back("v_Gameplay.Painting.Start." + categoryName + "_" + std::to_string(n));
             gameplay.SetStartVoices(std::move(starts));
             gameplay.SetEndGameVoice("v_Gameplay.Painting.Finish");
+            if (auto* tutorial = c.TryResolve<BaseTutorialController>()) {
+                engine::Ref<BaseTutorialController> hints(tutorial);
+                gameplay.SetInactivityTimeSetter([hints](float seconds) {
+                    if (hints) hints->SetUserInactiveTimer(seconds);
+                });
+            }
             core::PopupArt art(w, c);
 
             // The dark veil over the scene while a figure is drawn, the figure in front of it.

@@ -10,6 +10,8 @@
 #include "gameplay/painting/PaintingPoint.h"
 #include "gameplay/painting/PaintingPointsConnectionSet.h"
 #include "gameplay/progress/WinParticlesScreen.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/BaseTutorialItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +188,15 @@ TEST(PaintingPlay, WrongPointsDoNothingAndALiftSendsTheDropBack) {
     EXPECT_TRUE(Near(p.Drop(), first));
     EXPECT_TRUE(points[1]->IsAvailable());
     EXPECT_FALSE(points[2]->IsAvailable());
+    // The drawing hint shows as soon as the figure takes the finger, on the point that waits.
+    auto* hints = rig.World()
+                      .ActiveScene()
+                      .FindObject("TutorialController")
+                      ->GetComponent<gameplay::BaseTutorialController>();
+    ASSERT_TRUE(rig.RunUntil([&] { return hints->TutorialInProgress(); }, 5));
+    EXPECT_EQ(&hints->ActiveTutorialItem()->Owner(), &points[1]->Owner());
+    EXPECT_EQ(hints->ActiveTutorialItem()->Gesture().points.size(), points.size() + 1)
+        << "from the drop round the figure and back to its first point";
 
     // Straight to a point that is not the next one, well clear of the next: refused.
     const std::size_t n = points.size();
@@ -195,6 +206,8 @@ TEST(PaintingPlay, WrongPointsDoNothingAndALiftSendsTheDropBack) {
     ASSERT_NE(wrong, 0u) << "no point of the figure lies clear of its second point";
     p.Down(p.Drop());
     p.SlideTo(p.PointAt(wrong));
+    EXPECT_FALSE(hints->TutorialInProgress()) << "the finger's press hides it";
+    EXPECT_LT(hints->UserInactiveTimer(), 0.05f) << "and the count starts again every frame it is down";
     EXPECT_EQ(figure->CurrentIndex(), 0);
     EXPECT_EQ(points[wrong]->GetState(), State::Inactive);
     // Lifted before any connection: back to the first point in 0.5 s.
