@@ -22,6 +22,7 @@ constexpr int Border = 28;
 constexpr int MaxPoints = 12;
 constexpr int MinPoints = 7;
 constexpr double MinSolidity = 0.62;
+constexpr double MinCoverage = 0.88;
 constexpr double MinSpacing = 0.11; // of the longer side: a fingertip apart on the level's figure
 
 struct P {
@@ -238,6 +239,24 @@ std::vector<P> HullContour(const std::vector<P>& contour) {
     return out;
 }
 
+// The share of the picture's own pixels the outline encloses: an outline that leaves out a wheel or a
+// wing does not read as the item once the picture shows.
+double Coverage(const std::vector<P>& pts, const std::vector<unsigned char>& m, int w, int h) {
+    long inside = 0, all = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!m[static_cast<std::size_t>(y * w + x)]) continue;
+            ++all;
+            bool in = false;
+            for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+                if ((pts[i].y > y) != (pts[j].y > y) &&
+                    x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+                    in = !in;
+            inside += in;
+        }
+    return all ? static_cast<double>(inside) / static_cast<double>(all) : 0;
+}
+
 bool Crosses(P a, P b, P c, P d) {
     auto side = [](P p, P q, P r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
     const double d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
@@ -282,21 +301,24 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "trace-figures: no picture for %s\n", name.c_str());
             continue;
         }
-        // The least smoothing whose outline does not cross itself (a child cannot follow a crossing) and
-        // is not all spikes (thin frames, legs and masts read as a scribble, not as the item).
+        // The least smoothing whose outline does not cross itself (a child cannot follow a crossing), is
+        // not all spikes (thin frames, legs and masts read as a scribble) and leaves no part of the picture
+        // out (a wheel, a wing).
         std::vector<P> pts, best;
         double bestSolidity = -1;
         for (int r : {2, 4, 7, 11, 16, 22, 30}) {
             pts = Points(Trace(Largest(Close(mask, w, h, r), w, h), w, h));
             if (!Simple(pts)) continue;
-            const double solidity = Solidity(pts);
+            const double solidity =
+                std::min(Solidity(pts), Coverage(pts, mask, w, h) + MinSolidity - MinCoverage);
             if (solidity > bestSolidity) best = pts, bestSolidity = solidity;
             if (solidity >= MinSolidity) break;
         }
         pts = best;
         if (bestSolidity < MinSolidity) {
             std::fprintf(stderr,
-                         "trace-figures: %s crosses itself or stays spiky (%.2f): its hull is drawn\n",
+                         "trace-figures: %s crosses itself, stays spiky or leaves parts out (%.2f): its hull "
+                         "is drawn\n",
                          name.c_str(), bestSolidity);
             pts = Points(HullContour(Trace(Largest(Close(mask, w, h, 2), w, h), w, h)));
         }

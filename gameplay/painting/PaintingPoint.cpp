@@ -51,6 +51,8 @@ void PaintingPoint::SetArrow(const std::vector<engine::Renderer*>& guide) {
 }
 
 void PaintingPoint::Start() {
+    // A point already drawn on (its figure started without the show) keeps what its state showed.
+    if (GetState() == PointsConnectionSegmentState::WaitingForConnect || IsConnected()) return;
     for (auto& ref : _arrow)
         if (auto* r = ref.Get()) {
             r->SetAlpha(0);

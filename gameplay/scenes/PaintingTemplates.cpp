@@ -270,13 +270,7 @@ void RegisterGameplay(engine::World& world, CategoryID category, std::vector<Vec
             }
 
             // The title character, down on the left, cheering at every finished picture.
-            engine::GameObject& characterAnchor = w.CreateObject("CharacterAnchor", &object.GetTransform());
-            characterAnchor.GetTransform().SetLocalPosition({0, 0, -1});
-            auto& characterPoint = characterAnchor.AddComponent<engine::CameraAnchor>();
-            characterPoint.SetAnchorPoint(engine::AnchorPoint::LowerLeft);
-            characterPoint.SetAnchorOffsetPixels({170, 200});
-            gameplay.Anchors().emplace_back(&characterPoint);
-            gameplay.SetAnimator(TitleCharacter::Build(w, c, characterAnchor.GetTransform(), 2.8f));
+            TitleCharacter::Place(w, c, gameplay, {170, 200}, 2.8f);
             return object;
         });
 }
