@@ -3,6 +3,7 @@
 #include "core/popups/buttons/PopupCloseButton.h"
 
 #include "core/localization/ILocalizationController.h"
+#include "core/localization/LocalizationLabel.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -31,7 +32,7 @@ constexpr float ShadowPixelsPerUnit = 16.0f;
 } // namespace
 
 PopupArt::PopupArt(engine::World& world, engine::Container& container)
-    : _world(world), _text(container.TryResolve<engine::TextRenderer>()),
+    : _world(world), _container(container), _text(container.TryResolve<engine::TextRenderer>()),
       _localization(container.TryResolve<ILocalizationController>()) {}
 
 std::string PopupArt::Text(std::string_view key, std::string_view english) const {
@@ -40,6 +41,10 @@ std::string PopupArt::Text(std::string_view key, std::string_view english) const
         if (!text.empty()) return text;
     }
     return std::string(english);
+}
+
+bool PopupArt::RightToLeft() const {
+    return _localization && _localization->IsArabic();
 }
 
 engine::TextureRenderer& PopupArt::RoundedRect(engine::Transform& parent, engine::Vec2 position,
@@ -135,6 +140,40 @@ engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 posi
     return &holder;
 }
 
+engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 position, const Words& words,
+                                    const LabelStyle& style, int order) {
+    const std::size_t first = _labels.size();
+    engine::GameObject* holder = Label(parent, position, Text(words.key, words.english), style, order);
+    if (holder) Localize(*holder, first, words, style.alignment);
+    return holder;
+}
+
+void PopupArt::Localize(engine::GameObject& holder, std::size_t firstLabel, const Words& words,
+                        const std::string& alignment) {
+    if (!_localization) return;
+    std::vector<engine::Label*> labels;
+    for (std::size_t i = firstLabel; i < _labels.size(); ++i)
+        if (auto* label = dynamic_cast<engine::Label*>(_labels[i])) labels.push_back(label);
+    auto& localized = holder.AddComponent<LocalizationLabel>();
+    localized.SetArabicAlligment(alignment.find("Left") != std::string::npos ||
+                                 alignment.find("Right") != std::string::npos);
+    localized.SetFallbackText(words.english);
+    localized.Inject(_container);
+    localized.SetLabels(labels);
+    localized.SetKey(words.key);
+}
+
+engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                         engine::Color fill, engine::Color edge, const Words& words,
+                                         float textSize, int order, std::string name) {
+    const std::size_t first = _labels.size();
+    engine::GameObject& button = ButtonBody(parent, position, size, fill, edge,
+                                            Text(words.key, words.english), textSize, order, std::move(name));
+    if (engine::Transform* holder = button.FindChild("Label"); holder && _labels.size() > first)
+        Localize(holder->Owner(), first, words, "Center");
+    return button;
+}
+
 engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
                                          engine::Color fill, engine::Color edge, const std::string& text,
                                          float textSize, int order, std::string name) {
@@ -164,7 +203,7 @@ engine::GameObject& PopupArt::ButtonBody(engine::Transform& parent, engine::Vec2
 }
 
 void PopupArt::WindowFrame(engine::Transform& window, engine::Vec2 size, engine::Color accent,
-                           engine::Color accentEdge, const std::string& title) {
+                           engine::Color accentEdge, const Words& title) {
     using P = PopupPalette;
     Panel(window, {0, 0}, size, 0.9f, P::Paper, accentEdge, 0.24f, Back);
     RoundedRect(window, {0, 0}, {size.x - 0.7f, size.y - 0.7f}, 0.65f, {0, 0, 0, 0}, P::PaperEdge, 0.09f,

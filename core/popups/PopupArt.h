@@ -58,6 +58,14 @@ public:
 
     // The text of the key in the current language, else the English text given.
     std::string Text(std::string_view key, std::string_view english) const;
+    // Whether the current language is written right to left: rows and pictures beside words mirror.
+    bool RightToLeft() const;
+
+    // A text key, and the English words shown where the language's table lacks it.
+    struct Words {
+        std::string key;
+        std::string english;
+    };
 
     engine::TextureRenderer& RoundedRect(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
                                          float radius, engine::Color fill,
@@ -90,18 +98,25 @@ public:
     // Null without a text renderer.
     engine::GameObject* Label(engine::Transform& parent, engine::Vec2 position, const std::string& text,
                               const LabelStyle& style, int order);
+    // A label that follows the language (core::LocalizationLabel): its text, direction and, for a label
+    // aligned to a side, the side mirrored in Arabic and Persian.
+    engine::GameObject* Label(engine::Transform& parent, engine::Vec2 position, const Words& words,
+                              const LabelStyle& style, int order);
 
     // An object to put a button on: a pill (or a disc when the size is square) with a label, sized to be
     // pressed by a small finger, with its collider, touch item and press animation.
     engine::GameObject& ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
                                    engine::Color fill, engine::Color edge, const std::string& text,
                                    float textSize, int order, std::string name = "Button");
+    engine::GameObject& ButtonBody(engine::Transform& parent, engine::Vec2 position, engine::Vec2 size,
+                                   engine::Color fill, engine::Color edge, const Words& words, float textSize,
+                                   int order, std::string name = "Button");
 
     // Sorting bands inside one window popup: everything shares the popup's depth.
     enum Order { Back = 1, Deco = 3, Ribbon = 6, Content = 9, Buttons = 14 };
     // A paper panel with a stitched inner edge and a ribbon carrying the title across its top.
     void WindowFrame(engine::Transform& window, engine::Vec2 size, engine::Color accent,
-                     engine::Color accentEdge, const std::string& title);
+                     engine::Color accentEdge, const Words& title);
     // The close button in the top right corner of a window of `windowSize`, closing the top popup.
     engine::GameObject& CornerClose(engine::Transform& window, engine::Vec2 windowSize,
                                     engine::Container& container);
@@ -115,7 +130,12 @@ public:
     const std::vector<engine::Renderer*>& Labels() const { return _labels; }
 
 private:
+    // Makes the labels made since `firstLabel` follow the language.
+    void Localize(engine::GameObject& holder, std::size_t firstLabel, const Words& words,
+                  const std::string& alignment);
+
     engine::World& _world;
+    engine::Container& _container;
     engine::TextRenderer* _text;
     ILocalizationController* _localization;
     std::vector<engine::Renderer*> _shapes;

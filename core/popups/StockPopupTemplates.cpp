@@ -63,7 +63,7 @@ WindowParts MakeWindowObjects(engine::World& w, engine::Transform* parent, const
 }
 
 // The popups' shared pieces, in PopupArt.
-void Frame(PopupArt& art, engine::Transform& window, Vec2 size, Accent accent, const std::string& title) {
+void Frame(PopupArt& art, engine::Transform& window, Vec2 size, Accent accent, const PopupArt::Words& title) {
     art.WindowFrame(window, size, accent.fill, accent.edge, title);
 }
 
@@ -73,7 +73,7 @@ engine::GameObject& CornerClose(PopupArt& art, engine::Transform& parent, Vec2 c
 }
 
 // Up to two lines between the picture above and the buttons below.
-void Body(PopupArt& art, engine::Transform& parent, Vec2 position, const std::string& text, float width,
+void Body(PopupArt& art, engine::Transform& parent, Vec2 position, const PopupArt::Words& text, float width,
           float height = 1.8f) {
     art.Label(parent, position, text,
               Style{.size = BodySize, .color = P::Ink, .wrapWidth = width, .box = {width, height}}, Content);
@@ -134,7 +134,7 @@ engine::GameObject& BuildWin(engine::World& w, engine::Transform* parent, engine
     screen.SetSounds(true, true);
     const Vec2 size{14.0f, 9.6f};
     engine::Transform& t = window.GetTransform();
-    Frame(art, t, size, {P::Sun, P::SunEdge}, art.Text("Popup.Win.Title", "Well done!"));
+    Frame(art, t, size, {P::Sun, P::SunEdge}, PopupArt::Words{"Popup.Win.Title", "Well done!"});
     Confetti(art, t, size);
     const std::array<std::pair<Vec2, float>, 3> stars{
         {{{-3.7f, 1.5f}, 2.4f}, {{0, 1.95f}, 3.2f}, {{3.7f, 1.5f}, 2.4f}}};
@@ -150,7 +150,7 @@ engine::GameObject& BuildWin(engine::World& w, engine::Transform* parent, engine
                   Content + 2);
         screen.AddElement(star);
     }
-    Body(art, t, {0, -1.05f}, art.Text("Popup.Win.Body", "You finished all the games. Let's go on!"), 11.0f);
+    Body(art, t, {0, -1.05f}, PopupArt::Words{"Popup.Win.Body", "You finished all the games. Let's go on!"}, 11.0f);
     engine::GameObject& next = art.ButtonBody(t, {0, -3.35f}, {5.2f, 2.0f}, P::Leaf, P::LeafEdge, "\u25B6",
                                               1.1f, Buttons, "NextButton");
     next.AddComponent<PopupCloseButton>().Inject(c);
@@ -171,9 +171,9 @@ engine::GameObject& BuildConfirmExit(engine::World& w, engine::Transform* parent
     const Vec2 size{13.0f, 8.8f};
     engine::Transform& t = window.GetTransform();
     const Accent accent{P::Sky, P::SkyEdge};
-    Frame(art, t, size, accent, art.Text("Popup.ConfirmExit.Title", "Leave the game?"));
+    Frame(art, t, size, accent, PopupArt::Words{"Popup.ConfirmExit.Title", "Leave the game?"});
     House(art, Badge(art, t, {0, 1.3f}, 2.6f, accent), accent);
-    Body(art, t, {0, -0.85f}, art.Text("Popup.ConfirmExit.Body", "Do you want to go back to the menu?"),
+    Body(art, t, {0, -0.85f}, PopupArt::Words{"Popup.ConfirmExit.Body", "Do you want to go back to the menu?"},
          9.5f);
     engine::GameObject& yes = art.ButtonBody(t, {-2.7f, -2.85f}, {4.4f, 1.9f}, P::Leaf, P::LeafEdge, "\u2714",
                                              1.0f, Buttons, "YesButton");
@@ -201,18 +201,18 @@ engine::GameObject& BuildPushRequest(engine::World& w, engine::Transform* parent
     const Vec2 size{13.6f, 9.2f};
     engine::Transform& t = window.GetTransform();
     const Accent accent{P::Mint, P::MintEdge};
-    Frame(art, t, size, accent, art.Text("Popup.Push.Title", "Reminders"));
+    Frame(art, t, size, accent, PopupArt::Words{"Popup.Push.Title", "Reminders"});
     BadgeSymbol(art, Badge(art, t, {0, 1.35f}, 2.6f, accent), 2.6f, accent, "\u2709");
     Body(art, t, {0, -0.8f},
-         art.Text("Popup.Push.Body", "Shall we remind you when it's time to play and learn?"), 11.0f);
+         PopupArt::Words{"Popup.Push.Body", "Shall we remind you when it's time to play and learn?"}, 11.0f);
     engine::GameObject& yes =
         art.ButtonBody(t, {-3.0f, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
-                       art.Text("Popup.Push.Yes", "Yes, please"), 0.68f, Buttons, "YesButton");
+                       PopupArt::Words{"Popup.Push.Yes", "Yes, please"}, 0.68f, Buttons, "YesButton");
     auto& yesButton = yes.AddComponent<PopupPushRequestYesButton>();
     yesButton.Inject(c);
     yesButton.SetPopupPushRequest(screen);
     engine::GameObject& no = art.ButtonBody(t, {3.0f, -3.05f}, {5.4f, 1.8f}, P::Pebble, P::PebbleEdge,
-                                            art.Text("Popup.Push.No", "Not now"), 0.68f, Buttons, "NoButton");
+                                            PopupArt::Words{"Popup.Push.No", "Not now"}, 0.68f, Buttons, "NoButton");
     no.AddComponent<PopupCloseButton>().Inject(c);
     screen.SetCloseButton(&CornerClose(art, t, size, c));
     return root;
@@ -221,22 +221,23 @@ engine::GameObject& BuildPushRequest(engine::World& w, engine::Transform* parent
 // ---- Settings ----
 
 engine::GameObject& SettingsRow(PopupArt& art, engine::Transform& list, engine::Container& c,
-                                SoundGroup group, const std::string& text, const std::string& symbol,
+                                SoundGroup group, const PopupArt::Words& text, const std::string& symbol,
                                 Accent accent) {
     engine::World& w = art.World();
     engine::GameObject& row = w.CreateObject("Row", &list);
     engine::Transform& t = row.GetTransform();
+    // Right to left, the row reads from the right: the symbol first, then the words, the switch last.
+    const float side = art.RightToLeft() ? -1.0f : 1.0f;
     art.RoundedRect(t, {0, 0}, {10.4f, 1.95f}, 0.97f, {1, 1, 1, 0.7f}, P::PaperEdge, 0.08f, Content - 2,
                     "RowBack");
-    art.Disc(t, {-4.35f, 0}, 1.55f, accent.fill, accent.edge, 0.12f, Content);
-    art.Label(t, {-4.35f, 0.02f}, symbol, Style{.size = 0.85f, .color = P::White}, Content + 2);
-    art.Label(
-        t, {-0.2f, 0}, text,
-        Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left", .box = {5.2f, 1.75f}},
-        Content + 2);
+    art.Disc(t, {-4.35f * side, 0}, 1.55f, accent.fill, accent.edge, 0.12f, Content);
+    art.Label(t, {-4.35f * side, 0.02f}, symbol, Style{.size = 0.85f, .color = P::White}, Content + 2);
+    art.Label(t, {-0.2f * side, 0}, text,
+              Style{.size = 0.78f, .color = P::Ink, .wrapWidth = 5.2f, .alignment = "Left", .box = {5.2f, 1.75f}},
+              Content + 2);
 
     engine::GameObject& toggle = w.CreateObject("Switch", &t);
-    toggle.GetTransform().SetLocalPosition({3.75f, 0, 0});
+    toggle.GetTransform().SetLocalPosition({3.75f * side, 0, 0});
     auto& track = art.RoundedRect(toggle.GetTransform(), {0, 0}, {2.6f, 1.3f}, 0.65f, P::White, {0, 0, 0, 0},
                                   0, Buttons, "Track");
     engine::GameObject& knob = w.CreateObject("Knob", &toggle.GetTransform());
@@ -272,7 +273,7 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
     engine::Transform& ct = card.GetTransform();
     const Vec2 size{13.2f, 9.9f};
     const Accent accent{P::Grape, P::GrapeEdge};
-    Frame(art, ct, size, accent, art.Text("Popup.Settings.Title", "Settings"));
+    Frame(art, ct, size, accent, PopupArt::Words{"Popup.Settings.Title", "Settings"});
 
     engine::GameObject& upper = w.CreateObject("UpperScrollBorder", &ct);
     upper.GetTransform().SetLocalPosition({0, 2.9f, 0});
@@ -283,11 +284,11 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
     auto& list = listObject.AddComponent<PopupListLayout>();
     list.spacing = 2.35f;
     SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Music,
-                art.Text("Popup.Settings.Music", "Music"), "\u266B", {P::Coral, P::CoralEdge});
+                PopupArt::Words{"Popup.Settings.Music", "Music"}, "\u266B", {P::Coral, P::CoralEdge});
     SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Sfx,
-                art.Text("Popup.Settings.Sound", "Sounds"), "\u266A", {P::Sky, P::SkyEdge});
+                PopupArt::Words{"Popup.Settings.Sound", "Sounds"}, "\u266A", {P::Sky, P::SkyEdge});
     SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Voice,
-                art.Text("Popup.Settings.Voice", "Voice"), "\u263A", {P::Sun, P::SunEdge});
+                PopupArt::Words{"Popup.Settings.Voice", "Voice"}, "\u263A", {P::Sun, P::SunEdge});
     screen.SetScroll(nullptr, list, upper, lower);
     screen.SetCloseButton(&CornerClose(art, ct, size, c));
     screen.AddElement(card);
@@ -325,11 +326,11 @@ engine::GameObject& BuildParentControlAge(engine::World& w, engine::Transform* p
     const Vec2 size{15.0f, 10.0f};
     engine::Transform& t = window.GetTransform();
     const Accent accent{P::Grape, P::GrapeEdge};
-    Frame(art, t, size, accent, art.Text("Popup.ParentalControl.Title", "For grown-ups"));
+    Frame(art, t, size, accent, PopupArt::Words{"Popup.ParentalControl.Title", "For grown-ups"});
 
     // Left: the lock and the sum; right: the digits that answer it.
     Padlock(art, Badge(art, t, {-4.1f, 2.0f}, 2.3f, accent), accent);
-    art.Label(t, {-4.1f, 0.05f}, art.Text("Popup.ParentalControl.Description", "Solve the sum to go on"),
+    art.Label(t, {-4.1f, 0.05f}, PopupArt::Words{"Popup.ParentalControl.Description", "Solve the sum to go on"},
               Style{.size = 0.6f, .color = P::Ink, .wrapWidth = 5.6f, .box = {5.6f, 1.5f}}, Content);
     art.RoundedRect(t, {-4.1f, -2.3f}, {5.4f, 2.3f}, 0.5f, P::White, P::PaperEdge, 0.1f, Content - 1,
                     "SumBack");

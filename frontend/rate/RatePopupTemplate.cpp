@@ -64,7 +64,7 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     screen.SetSounds(true, true);
     const Vec2 size{15.0f, 10.0f};
     engine::Transform& t = window.GetTransform();
-    art.WindowFrame(t, size, P::Sun, P::SunEdge, art.Text("Popup.Rate.Title", "Do you like the game?"));
+    art.WindowFrame(t, size, P::Sun, P::SunEdge, core::PopupArt::Words{"Popup.Rate.Title", "Do you like the game?"});
 
     // Little stars that wander around the window's corners.
     std::vector<engine::GameObject*> elements;
@@ -83,7 +83,7 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     // The first page: the question and the smiles.
     engine::GameObject& page1 = w.CreateObject("RatePage", &t);
     engine::Transform& p1 = page1.GetTransform();
-    art.Label(p1, {0, 1.9f}, art.Text("Popup.Rate.Body", "Tap a face to tell us what you think"),
+    art.Label(p1, {0, 1.9f}, core::PopupArt::Words{"Popup.Rate.Body", "Tap a face to tell us what you think"},
               Style{.size = 0.72f, .color = P::Ink, .wrapWidth = 11.5f, .box = {11.5f, 1.7f}}, Content);
     std::vector<PopupRateSmile*> smiles;
     for (std::size_t i = 0; i < Smiles.size(); ++i) {
@@ -101,14 +101,14 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     engine::GameObject& page2 = w.CreateObject("FeedbackPage", &t);
     engine::Transform& p2 = page2.GetTransform();
     art.Label(p2, {0, 2.15f},
-              art.Text("Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."),
+              core::PopupArt::Words{"Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."},
               Style{.size = 0.66f, .color = P::Ink, .wrapWidth = 12.0f, .box = {12.0f, 1.6f}}, Content);
     art.RoundedRect(p2, {0, -0.2f}, {12.0f, 2.6f}, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1,
                     "NoteField");
     art.Label(p2, {-5.2f, 0.55f}, "\u270E", Style{.size = 0.8f, .color = P::PebbleEdge}, Content + 1);
     engine::GameObject& send =
         art.ButtonBody(p2, {0, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
-                       art.Text("Popup.Rate.Send", "Send"), 0.72f, Buttons, "SendButton");
+                       core::PopupArt::Words{"Popup.Rate.Send", "Send"}, 0.72f, Buttons, "SendButton");
     auto& sendButton = send.AddComponent<PopupRateSendButton>();
     sendButton.Inject(c);
     sendButton.SetPopup(&screen);
@@ -129,7 +129,7 @@ engine::GameObject& BuildRatePages(engine::World& w, engine::Transform* parent, 
     screen.SetSounds(true, true);
     const Vec2 size{15.0f, 10.0f};
     engine::Transform& t = window.GetTransform();
-    art.WindowFrame(t, size, P::Sun, P::SunEdge, art.Text("Popup.Rate.Title", "Do you like the game?"));
+    art.WindowFrame(t, size, P::Sun, P::SunEdge, core::PopupArt::Words{"Popup.Rate.Title", "Do you like the game?"});
     auto* tweens = c.TryResolve<engine::TweenEngine>();
 
     // Each page remembers what it made, to grow and fade it.
@@ -146,7 +146,7 @@ engine::GameObject& BuildRatePages(engine::World& w, engine::Transform* parent, 
     auto& ratePage = ratePageObject.AddComponent<RatePage>();
     const std::size_t rateFrom = art.Shapes().size();
     art.Label(ratePageObject.GetTransform(), {0, 1.9f},
-              art.Text("Popup.Rate.Body", "Tap a face to tell us what you think"),
+              core::PopupArt::Words{"Popup.Rate.Body", "Tap a face to tell us what you think"},
               Style{.size = 0.72f, .color = P::Ink, .wrapWidth = 11.5f, .box = {11.5f, 1.7f}}, Content);
     std::vector<engine::GameObject*> rateScaled;
     const std::array<std::pair<std::size_t, RatePopupSmileButton::Rate>, 2> faces{
@@ -171,13 +171,13 @@ engine::GameObject& BuildRatePages(engine::World& w, engine::Transform* parent, 
     const std::size_t feedbackFrom = art.Shapes().size();
     engine::Transform& p2 = feedbackPageObject.GetTransform();
     art.Label(p2, {0, 2.15f},
-              art.Text("Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."),
+              core::PopupArt::Words{"Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."},
               Style{.size = 0.66f, .color = P::Ink, .wrapWidth = 12.0f, .box = {12.0f, 1.6f}}, Content);
     art.RoundedRect(p2, {0, -0.2f}, {12.0f, 2.6f}, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1,
                     "NoteField");
     engine::GameObject& send =
         art.ButtonBody(p2, {0, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
-                       art.Text("Popup.Rate.Send", "Send"), 0.72f, Buttons, "SendButton");
+                       core::PopupArt::Words{"Popup.Rate.Send", "Send"}, 0.72f, Buttons, "SendButton");
     auto& sendButton = send.AddComponent<RatePopupSendButton>();
     sendButton.Inject(c);
     sendButton.SetPage(&feedbackPage);

@@ -127,6 +127,28 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
         }
 
         if (record.LevelId == core::LevelId::HiddenObject) CheckHiddenPlaces(config, record, problems);
+        if (record.LevelId == core::LevelId::Painting) {
+            // Every item the first level hands on becomes a figure, and every finished figure takes a place.
+            std::size_t places = 0;
+            bool any = false;
+            for (const auto& p : config.LevelWaypointsPresets(core::LevelId::Painting)) {
+                places = any ? std::min(places, p.Waypoints.size()) : p.Waypoints.size();
+                any = true;
+            }
+            std::size_t handedOn = 0;
+            if (const auto* first = config.FindItemsConfig(core::LevelId::Familiarization, record.CategoryId,
+                                                           record.SubCategoryId)) {
+                std::size_t firstPlaces = 0;
+                for (const auto& p : config.LevelWaypointsPresets(core::LevelId::Familiarization))
+                    firstPlaces = std::max(firstPlaces, p.Waypoints.size());
+                handedOn = std::min(first->StoredAdditionalItems().size(), firstPlaces);
+            }
+            if (!any)
+                problems.push_back(at + ": no shelf places (LevelWaypointsPresets.Painting)");
+            else if (handedOn > places)
+                problems.push_back(at + ": " + std::to_string(handedOn) + " figures for " +
+                                   std::to_string(places) + " shelf places");
+        }
 
         if (UsesWrongNames(record.LevelId)) {
             const std::vector<std::string> own = AllNames(record);

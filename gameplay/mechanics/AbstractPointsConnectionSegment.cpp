@@ -61,14 +61,21 @@ void AbstractPointsConnectionSegment::SetState(PointsConnectionSegmentState stat
         else
             StopPulse();
     }
-    if (auto* inner = _inner.Get()) inner->SetColor(look->InnerColor());
-    if (auto* outline = _outline.Get()) outline->SetColor(look->OutlineColor());
+    ShowLook(state);
     _animation.Kill();
     if (time <= 0 || !_tweens) {
         ParentSprite().SetLocalScale({look->Scale(), look->Scale(), look->Scale()});
         return;
     }
     _animation = _tweens->Scale(ParentSprite(), look->Scale(), time);
+}
+
+void AbstractPointsConnectionSegment::ShowLook(PointsConnectionSegmentState state) {
+    PointsConnectionSet* set = Set();
+    const auto* look = set ? set->GetSegmentStateData(state) : nullptr;
+    if (!look) return;
+    if (auto* inner = _inner.Get()) inner->SetColor(look->InnerColor());
+    if (auto* outline = _outline.Get()) outline->SetColor(look->OutlineColor());
 }
 
 float AbstractPointsConnectionSegment::LookScale() const {

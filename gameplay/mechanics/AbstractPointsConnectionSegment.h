@@ -40,6 +40,8 @@ public:
     void SetConnected();
     void SetWaitingConnect();
     void DisableLine() { SetLineLength(0); }
+    // The inner and outline colours of a state's look at once, the state itself unchanged.
+    void ShowLook(PointsConnectionSegmentState state);
 
     engine::Transform& ParentSprite() const;
     PointsConnectionSegmentState GetState() const { return _currentState; }

@@ -43,13 +43,17 @@ engine::Camera* PointsConnectionInput::ScreenCamera() const {
     return item ? item->PressCamera() : nullptr;
 }
 
+engine::Vec2 PointsConnectionInput::PointerScreenPosition() const {
+    auto* item = _uiItem.Get();
+    return item ? item->PointerPosition() : engine::Vec2{};
+}
+
 void PointsConnectionInput::Down() {
     if (_isPressed) return;
     _isPressed = true;
     auto* set = _strokeSet.Get();
     auto* camera = ScreenCamera();
-    auto* item = _uiItem.Get();
-    if (set && camera && item) set->SetDrawingPos(camera->ScreenToWorldPoint(item->PointerPosition()));
+    if (set && camera) set->SetDrawingPos(camera->ScreenToWorldPoint(PointerScreenPosition()));
 }
 
 void PointsConnectionInput::Up() {
@@ -59,12 +63,14 @@ void PointsConnectionInput::Up() {
 }
 
 void PointsConnectionInput::Update() {
-    if (!_isPressed) return;
+    if (_isPressed) Drag();
+}
+
+void PointsConnectionInput::Drag() {
     auto* set = _strokeSet.Get();
     auto* camera = ScreenCamera();
-    auto* item = _uiItem.Get();
-    if (!set || !camera || !item) return;
-    const engine::Vec2 pointer = item->PointerPosition();
+    if (!set || !camera) return;
+    const engine::Vec2 pointer = PointerScreenPosition();
     set->SetDrawingPos(camera->ScreenToWorldPoint(pointer));
     for (const engine::RaycastHit& hit : engine::Physics(GetWorld()).Raycast(*camera, pointer, _layerMask)) {
         auto* point =

@@ -29,12 +29,19 @@ protected:
     void OnDisable() override;
     void Update() override;
 
-private:
+    // The press's steps, for inputs that take presses from more than one item or follow another pointer.
     void Down();
     void Up();
+    // Every frame while pressed: the line follows the pointer and every point under it is offered.
+    void Drag();
+    // Where the pressing pointer is now, screen pixels; the UI item's pointer in the base.
+    virtual engine::Vec2 PointerScreenPosition() const;
     // The set's camera, else the one that saw the press.
     engine::Camera* ScreenCamera() const;
+    engine::UIItem* UIItemOf() const { return _uiItem.Get(); }
+    PointsConnectionSet* StrokeSet() const { return _strokeSet.Get(); }
 
+private:
     std::uint32_t _layerMask = engine::Physics::AllLayers;
     engine::Ref<engine::UIItem> _uiItem;
     engine::Ref<PointsConnectionSet> _strokeSet;

@@ -122,7 +122,7 @@ void PointsConnectionSet::ReleaseDrawing() {
     if (auto* active = _activeSegment.Get()) active->DisableLine();
 }
 
-void PointsConnectionSet::ActivateSegment(int index) {
+bool PointsConnectionSet::SelectSegments(int index) {
     const int count = static_cast<int>(_segments.size());
     if (index < 0 || index >= count) {
         // A figure with no points (or a call past its end) has nothing to activate.
@@ -130,11 +130,16 @@ void PointsConnectionSet::ActivateSegment(int index) {
             engine::LogWarning("PointsConnectionSet", "'" + Owner().Name() + "' has no points to draw");
         _activeSegment = nullptr;
         _nextSegment = nullptr;
-        return;
+        return false;
     }
     _currentIndex = index;
     _activeSegment = SegmentAt(index);
     _nextSegment = SegmentAt(index == count - 1 ? 0 : index + 1);
+    return true;
+}
+
+void PointsConnectionSet::ActivateSegment(int index) {
+    if (!SelectSegments(index)) return;
     if (auto* active = _activeSegment.Get()) active->SetConnected();
     if (auto* next = _nextSegment.Get(); next && next != _activeSegment.Get()) next->SetWaitingConnect();
 }

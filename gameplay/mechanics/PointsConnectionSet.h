@@ -82,14 +82,16 @@ protected:
     virtual engine::Task ShowRoutine();
     void SetHolderActive(bool active);
     void InitSegments();
+    // Makes point `index` the active one and the point after it (the first after the last) the next one;
+    // false, with both cleared, for an index outside the figure.
+    bool SelectSegments(int index);
+    AbstractPointsConnectionSegment* SegmentAt(int index) const;
 
     engine::TweenEngine* _tweens = nullptr;
     bool _isDrawing = false;
     int _currentIndex = 0;
 
 private:
-    AbstractPointsConnectionSegment* SegmentAt(int index) const;
-
     std::vector<engine::Ref<AbstractPointsConnectionSegment>> _segments;
     engine::Ref<engine::GameObject> _segmentsParent;
     engine::Ref<engine::Renderer> _itemSprite;

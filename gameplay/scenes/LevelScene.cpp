@@ -21,6 +21,7 @@
 #include "gameplay/scenes/LevelTemplates.h"
 #include "gameplay/scenes/PracticeTemplates.h"
 #include "gameplay/scenes/SelectRightTemplates.h"
+#include "gameplay/scenes/PaintingTemplates.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/TutorialInstaller.h"
 
@@ -140,6 +141,7 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
         for (int category = 1; category <= 7; ++category)
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), HiddenObjectTemplates::GameplayPath(category)});
+    if (level == core::LevelId::Painting) PaintingTemplates::AddGameplay(controller);
     return controller;
 }
 

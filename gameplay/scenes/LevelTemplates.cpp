@@ -22,6 +22,7 @@
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/PracticeTemplates.h"
 #include "gameplay/scenes/SelectRightTemplates.h"
+#include "gameplay/scenes/PaintingTemplates.h"
 #include "gameplay/scenes/TitleCharacter.h"
 #include "gameplay/tutorial/TapTutorialItem.h"
 
@@ -215,6 +216,7 @@ void LevelTemplates::Register(engine::World& world, const GameplayItemsConfig& c
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonPurple", {0.68f, 0.5f, 0.96f},
                     {0.42f, 0.26f, 0.76f});
     RegisterBalloon(world, "Gameplay/WinParticles/BubbleSoap", {0.75f, 0.92f, 1.0f, 0.55f}, {1, 1, 1, 0.9f});
+    PaintingTemplates::Register(world, config);
 }
 
 } // namespace gameplay

@@ -4,9 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/CameraAnchor.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "gameplay/level/CategoryGameplayController.h"
 #include "gameplay/scenes/LevelArt.h"
 
 #include <memory>
@@ -68,6 +70,17 @@ engine::Animator* TitleCharacter::Build(engine::World& world, engine::Container&
         animator.AddTransition({trigger, "Idle", {}, true, 1});
     }
     return &animator;
+}
+
+void TitleCharacter::Place(engine::World& world, engine::Container& container,
+                           CategoryGameplayController& gameplay, engine::Vec2 offsetPixels, float height) {
+    engine::GameObject& anchor = world.CreateObject("CharacterAnchor", &gameplay.GetTransform());
+    anchor.GetTransform().SetLocalPosition({0, 0, -1});
+    auto& point = anchor.AddComponent<engine::CameraAnchor>();
+    point.SetAnchorPoint(engine::AnchorPoint::LowerLeft);
+    point.SetAnchorOffsetPixels(offsetPixels);
+    gameplay.Anchors().emplace_back(&point);
+    gameplay.SetAnimator(Build(world, container, anchor.GetTransform(), height));
 }
 
 } // namespace gameplay

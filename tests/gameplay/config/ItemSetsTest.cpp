@@ -41,7 +41,7 @@ struct Registered {
         gameplay::LevelTemplates::Register(world, config);
         checks.hasTemplate = [this](const std::string& path) { return world.HasTemplate(path); };
         checks.levelsWithItemTemplates = {LevelId::Familiarization, LevelId::Practice, LevelId::SelectRight,
-                                          LevelId::HiddenObject};
+                                          LevelId::HiddenObject, LevelId::Painting};
     }
 };
 
@@ -152,6 +152,19 @@ TEST(ItemSets, ValidatorNamesEachFaultOfABrokenTable) {
          "HiddenObject_Animals_1: a layout of 4 places for the 5 items the first level hands on"},
         {"no layout to hide in", [&](nlohmann::json& d) { d["LevelWaypointsPresets"].erase("HiddenObject"); },
          "HiddenObject_Transport_3: no layout to hide its 5 items in"},
+        {"more figures than shelf places",
+         [&](nlohmann::json& d) {
+             d["LevelWaypointsPresets"]["Painting"] = {{{0, 1}, {0, 0}, {0, -1}}};
+         },
+         "Painting_Animals_1: 5 figures for 3 shelf places"},
+        {"a painting level without a shelf",
+         [&](nlohmann::json& d) { d["LevelWaypointsPresets"].erase("Painting"); },
+         "Painting_Transport_5: no shelf places"},
+        {"a painting name without its figure",
+         [&](nlohmann::json& d) {
+             recordOf(d, "Painting", "Plants", 3)["ResourceLoadPath"] = "Gameplay/Nowhere/{0}";
+         },
+         "Painting_Plants_3: no template for \"Cherry\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
