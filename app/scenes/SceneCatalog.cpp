@@ -1,5 +1,6 @@
 #include "app/scenes/SceneCatalog.h"
 
+#include "app/scenes/SceneBackKey.h"
 #include "app/scenes/StartupPlaceholder.h"
 #include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
@@ -64,7 +65,8 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
-            if (id == core::LevelId::Familiarization) {
+            SceneBackKey::Install(world, c, id);
+            if (id == core::LevelId::Familiarization || id == core::LevelId::Rinkle) {
                 gameplay::LevelScene::Build(world, c, id);
                 return;
             }

@@ -12,9 +12,11 @@
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/level/BaseGameplayController.h"
 #include "gameplay/progress/BaseProgressBar.h"
+#include "gameplay/progress/ItemsProgressBar.h"
 #include "gameplay/progress/WinParticlesScreen.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
+#include "gameplay/scenes/RinkleTemplates.h"
 
 #include <algorithm>
 
@@ -106,7 +108,10 @@ WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
 
 BaseGameplayController& LevelScene::Build(engine::World& world, engine::Container& c, core::LevelId level) {
     engine::Camera& camera = MakeCamera(world);
-    BaseProgressBar& bar = MakeProgressBar(world, c, camera);
+    BaseProgressBar& bar =
+        level == core::LevelId::Rinkle
+            ? static_cast<BaseProgressBar&>(RinkleTemplates::MakeProgressBar(world, c, camera))
+            : MakeProgressBar(world, c, camera);
     WinParticlesScreen& win = MakeWinScreen(world, c);
     engine::GameObject& object = world.CreateObject("GameplayController");
     auto& controller = object.AddComponent<BaseGameplayController>();
@@ -116,6 +121,7 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
         for (int category = 1; category <= 7; ++category)
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), LevelTemplates::FamiliarizationGameplayPath(category)});
+    if (level == core::LevelId::Rinkle) RinkleTemplates::AddCategories(controller);
     return controller;
 }
 

@@ -19,6 +19,7 @@
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/progress/WinParticle.h"
 #include "gameplay/scenes/LevelArt.h"
+#include "gameplay/scenes/RinkleTemplates.h"
 #include "gameplay/scenes/TitleCharacter.h"
 
 #include <set>
@@ -198,6 +199,7 @@ void LevelTemplates::Register(engine::World& world, const GameplayItemsConfig& c
     for (int category = 1; category <= 7; ++category)
         RegisterFamiliarizationGameplay(world, static_cast<CategoryID>(category),
                                         config.LevelWaypointsPresets(core::LevelId::Familiarization));
+    RinkleTemplates::Register(world, config);
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonRed", {1.0f, 0.36f, 0.38f}, {0.78f, 0.18f, 0.26f});
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonYellow", {1.0f, 0.8f, 0.2f}, {0.9f, 0.55f, 0.1f});
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonBlue", {0.33f, 0.66f, 0.98f}, {0.15f, 0.4f, 0.8f});
