@@ -40,7 +40,7 @@ struct Registered {
     explicit Registered(const GameplayItemsConfig& config) {
         gameplay::LevelTemplates::Register(world, config);
         checks.hasTemplate = [this](const std::string& path) { return world.HasTemplate(path); };
-        checks.levelsWithItemTemplates = {LevelId::Familiarization};
+        checks.levelsWithItemTemplates = {LevelId::Familiarization, LevelId::Rinkle};
     }
 };
 
