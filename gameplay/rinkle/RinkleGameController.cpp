@@ -177,8 +177,12 @@ void RinkleGameController::Initialize(engine::Camera& camera, BaseProgressBar* b
         else if (auto* icon = hexagon->ProgressBarItem())
             icon->Owner().SetActive(false);
     }
-    for (auto& ref : _rightHexagons)
-        if (auto* icon = ref->ProgressBarItem()) icons.push_back(icon);
+    // The icons light up as the character walks the path, so they stand in path order, which the board
+    // order need not be.
+    for (auto& place : _rightPathWaypoints)
+        for (auto& ref : _rightHexagons)
+            if (ref && PlaceOf(*ref) == place.Get())
+                if (auto* icon = ref->ProgressBarItem()) icons.push_back(icon);
     if (auto* row = _itemsProgressBar.Get()) row->SetItems(icons);
     for (auto& ref : _hexagonsWPs)
         if (auto* place = ref.Get()) place->GetTransform().SetLocalScale({0, 0, 1});

@@ -65,9 +65,12 @@ TEST(RinkleLevel, TheBoardShowsThePathInTheSubcategoryAndEveryOtherPlaceAnotherI
         for (const auto& name : c.used)
             EXPECT_TRUE(onBoard.contains(name)) << name;
         // The icons of the path's hexagons sit in the row, dark; every place is hidden but the first.
-        EXPECT_EQ(rig.Bar().Items().size(), 5u);
-        for (const auto& icon : rig.Bar().Items())
-            EXPECT_FALSE(icon->IsCompleted());
+        ASSERT_EQ(rig.Bar().Items().size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_FALSE(rig.Bar().Items()[i]->IsCompleted());
+            // In the order they light up: the path's, not the board's.
+            EXPECT_EQ(rig.Bar().Items()[i].Get(), rig.At(AcrossTheBoardOrder[i])->ProgressBarItem());
+        }
         // The main item waits in the character's bubble.
         auto* holder = level.Gorvel()->NextHexagonBubbleWp();
         ASSERT_EQ(holder->GetTransform().ChildCount(), 1);
