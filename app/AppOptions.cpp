@@ -23,6 +23,8 @@ std::string Usage() {
            "  --screenshots DIR   write a PNG of every scene once it has settled, and of script screenshots\n"
            "  --script FILE       play scripted input (taps, drags, keys, pause, screenshots, quit)\n"
            "  --size WxH          window or headless output size in pixels (default 1280x720)\n"
+           "  --autoplay          play by itself, doing what the hints show (headless: one chain, then "
+           "stop)\n"
            "  --help              this text\n";
 }
 
@@ -42,6 +44,9 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+            o.drawOnlyScreenshots = true;
+        } else if (a == "--autoplay") {
+            r.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             r.showHelp = true;
         } else if (a == "--frames") {

@@ -9,10 +9,12 @@ namespace app {
 struct ParsedArgs {
     engine::EngineOptions options;
     bool showHelp = false;
+    bool autoplay = false;
     std::vector<std::string> errors;
 };
 
-// --headless, --frames N, --data-dir DIR, --time-scale X, --screenshots DIR, --script FILE, --size WxH, --help
+// --headless, --frames N, --data-dir DIR, --time-scale X, --screenshots DIR, --script FILE, --size WxH,
+// --autoplay, --help. Headless runs draw only the frames a screenshot is taken of.
 ParsedArgs ParseArgs(const std::vector<std::string>& args);
 std::string Usage();
 

@@ -1,7 +1,9 @@
 #include "app/AppOptions.h"
+#include "app/AutoPlayer.h"
 #include "app/Game.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.errors.empty()) {
-        for (auto& e : parsed.errors) std::fprintf(stderr, "murrel-train: %s\n", e.c_str());
+        for (auto& e : parsed.errors)
+            std::fprintf(stderr, "murrel-train: %s\n", e.c_str());
         std::fputs(app::Usage().c_str(), stderr);
         return 2;
     }
     app::Game game(parsed.options);
     if (!game.Start()) return 1;
-    return game.Run();
+    std::unique_ptr<app::AutoPlayer> player;
+    if (parsed.autoplay)
+        player = std::make_unique<app::AutoPlayer>(game.GetEngine(),
+                                                   app::AutoPlayer::ForRun(parsed.options.headless));
+    const int code = game.Run();
+    player.reset();
+    return code;
 }

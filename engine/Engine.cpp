@@ -289,33 +289,38 @@ void Engine::RunScript() {
         const bool due = c.frame >= 0 ? c.frame <= frame : c.seconds <= _world.GetTime().unscaledTime + 1e-9;
         if (!due) break;
         ++_scriptNext;
-        using K = ScriptCommand::Kind;
-        switch (c.kind) {
-        case K::Tap:
-            EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
-            _pendingPointers.push_back({frame + 1, SDL_FINGERUP, c.point, c.finger});
-            break;
-        case K::Press: EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger); break;
-        case K::Move: EmitPointer(SDL_FINGERMOTION, ToScreen(c.point), c.finger); break;
-        case K::Release: EmitPointer(SDL_FINGERUP, ToScreen(c.point), c.finger); break;
-        case K::Drag: {
-            EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
-            // One queued move a frame: bounded, whatever made the command.
-            const int frames = std::clamp(c.frames, 1, InputScript::MaxDragFrames);
-            for (int i = 1; i <= frames; ++i) {
-                const float t = static_cast<float>(i) / static_cast<float>(frames);
-                ScriptPoint p{c.point.world, c.point.position + (c.to.position - c.point.position) * t};
-                _pendingPointers.push_back({frame + i, SDL_FINGERMOTION, p, c.finger});
-            }
-            _pendingPointers.push_back({frame + frames + 1, SDL_FINGERUP, c.to, c.finger});
-            break;
+        Perform(c);
+    }
+}
+
+void Engine::Perform(const ScriptCommand& c) {
+    const long long frame = _world.GetTime().frameCount;
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+    case K::Tap:
+        EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
+        _pendingPointers.push_back({frame + 1, SDL_FINGERUP, c.point, c.finger});
+        break;
+    case K::Press: EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger); break;
+    case K::Move: EmitPointer(SDL_FINGERMOTION, ToScreen(c.point), c.finger); break;
+    case K::Release: EmitPointer(SDL_FINGERUP, ToScreen(c.point), c.finger); break;
+    case K::Drag: {
+        EmitPointer(SDL_FINGERDOWN, ToScreen(c.point), c.finger);
+        // One queued move a frame: bounded, whatever made the command.
+        const int frames = std::clamp(c.frames, 1, InputScript::MaxDragFrames);
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            ScriptPoint p{c.point.world, c.point.position + (c.to.position - c.point.position) * t};
+            _pendingPointers.push_back({frame + i, SDL_FINGERMOTION, p, c.finger});
         }
-        case K::Key: EmitKey(c.text); break;
-        case K::Pause: SetPaused(true); break;
-        case K::Resume: SetPaused(false); break;
-        case K::Screenshot: RequestScreenshot(c.text); break;
-        case K::Quit: _quitRequested = true; break;
-        }
+        _pendingPointers.push_back({frame + frames + 1, SDL_FINGERUP, c.to, c.finger});
+        break;
+    }
+    case K::Key: EmitKey(c.text); break;
+    case K::Pause: SetPaused(true); break;
+    case K::Resume: SetPaused(false); break;
+    case K::Screenshot: RequestScreenshot(c.text); break;
+    case K::Quit: _quitRequested = true; break;
     }
 }
 
@@ -382,6 +387,8 @@ void Engine::DrawAndPresent(bool lastFrame) {
     if (!_render) return;
     if (lastFrame && _sceneShotFrame >= 0) _sceneShotFrame = 0;
     ScheduleSceneScreenshot();
+    if (_options.headless && _options.drawOnlyScreenshots && _screenshotRequests.empty()) return;
+    ++_framesDrawn;
     for (auto& name : _screenshotRequests)
         _render->RequestScreenshot((_options.screenshotsDir / (name + ".png")).string());
     _screenshotRequests.clear();

@@ -46,6 +46,9 @@ struct EngineOptions {
     std::string application = "MurrelTrain";
     bool virtualClock = false;              // headless runs always use it
     int screenshotDelayFrames = 45;         // a scene is shot once it has settled for this many frames
+    // Headless only: draw just the frames a screenshot is taken of (nobody sees the others), so long
+    // headless runs go at the speed of the game's logic.
+    bool drawOnlyScreenshots = false;
 };
 
 // The frame loop and everything that touches SDL: window or headless target, clock, storage, scripted input,
@@ -124,6 +127,14 @@ public:
     // The camera that scripted world points go through (engine::MainCamera, engine/render/CameraOrder.h).
     class Camera* MainCamera();
 
+    // Plays one script command now, through the same input path as a script's (an automatic player's taps
+    // and drags); the time of the command is ignored. Its later pointer steps follow frame by frame.
+    void Perform(const ScriptCommand& command);
+    // Pointer steps of earlier taps and drags still to come.
+    bool ScriptedPointerPending() const { return !_pendingPointers.empty(); }
+    // Frames drawn so far (headless runs that draw only for screenshots draw few).
+    long long FramesDrawn() const { return _framesDrawn; }
+
 private:
     bool CreateOutput();
     void PollEvents();
@@ -180,6 +191,7 @@ private:
     long long _sceneShotFrame = -1;
     std::string _sceneShotName;
     int _sceneCounter = 0;
+    long long _framesDrawn = 0;
     Subscription _sceneLoaded;
     Subscription _sceneUnloading;
 };

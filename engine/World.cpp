@@ -94,7 +94,7 @@ struct World::CopyPlan {
     std::vector<CopyPlan> children;
 };
 
-bool World::PlanCopy(const GameObject& original, CopyPlan& plan) {
+bool World::PlanCopy(const GameObject& original, CopyPlan& plan, bool skipUncopyable) {
     plan.original = &original;
     for (auto& c : original.Components()) {
         if (c->IsDestroyPending()) continue;
@@ -102,6 +102,7 @@ bool World::PlanCopy(const GameObject& original, CopyPlan& plan) {
         std::unique_ptr<Component> copy = from.Clone();
         const Component* made = copy.get();
         if (!made || typeid(*made) != typeid(from)) {
+            if (skipUncopyable) continue;
             LogWarning("Objects", "'" + original.Name() + "' cannot be copied: its component " +
                                       ShortTypeName(typeid(from)) + " does not copy");
             return false;
@@ -113,7 +114,7 @@ bool World::PlanCopy(const GameObject& original, CopyPlan& plan) {
     for (int i = 0; i < t.ChildCount(); ++i) {
         const GameObject& child = t.GetChild(i).Owner();
         if (child.IsDestroyPending()) continue;
-        if (!PlanCopy(child, plan.children.emplace_back())) return false;
+        if (!PlanCopy(child, plan.children.emplace_back(), skipUncopyable)) return false;
     }
     return true;
 }
@@ -139,6 +140,12 @@ GameObject& World::MakeCopy(CopyPlan& plan, Transform* parent) {
 Ref<GameObject> World::Instantiate(const GameObject& original, Transform* parent) {
     CopyPlan plan;
     if (!PlanCopy(original, plan)) return {};
+    return Ref<GameObject>(&BuildDormant([&]() -> GameObject& { return MakeCopy(plan, parent); }));
+}
+
+Ref<GameObject> World::InstantiateLook(const GameObject& original, Transform* parent) {
+    CopyPlan plan;
+    PlanCopy(original, plan, true);
     return Ref<GameObject>(&BuildDormant([&]() -> GameObject& { return MakeCopy(plan, parent); }));
 }
 

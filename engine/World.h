@@ -65,6 +65,9 @@ public:
     // active scene); it wakes as a template does. Each component copies itself (Component::Clone); when one
     // cannot, nothing is made and a line names it.
     Ref<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr);
+    // A copy of how `original` looks: as above, but a component that cannot copy itself (game behaviour)
+    // is left out instead of stopping the copy.
+    Ref<GameObject> InstantiateLook(const GameObject& original, Transform* parent = nullptr);
 
     // Containers: the application container ticks before the scene container each frame.
     void SetApplicationContainer(Container* container) { _appContainer = container; }
@@ -149,7 +152,7 @@ private:
     void EndLeftovers(const std::vector<std::pair<const void*, std::string>>& owners);
     template <class Build> GameObject& BuildDormant(Build&& build);
     struct CopyPlan;
-    static bool PlanCopy(const GameObject& original, CopyPlan& plan);
+    static bool PlanCopy(const GameObject& original, CopyPlan& plan, bool skipUncopyable = false);
     GameObject& MakeCopy(CopyPlan& plan, Transform* parent);
     void UnloadActiveScene();
     void TickContainers();

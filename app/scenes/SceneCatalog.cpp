@@ -12,6 +12,7 @@
 #include "gameplay/install/VoiceInstaller.h"
 #include "gameplay/scenes/LevelScene.h"
 #include "gameplay/scenes/LevelTemplates.h"
+#include "gameplay/tutorial/TutorialHands.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -82,6 +83,7 @@ void RegisterTemplates(engine::World& world) {
     core::RegisterLoadscreenTemplate(world);
     core::RegisterPopupsCameraTemplate(world);
     core::RegisterStockPopupTemplates(world);
+    gameplay::TutorialHands::Register(world);
     // The level templates follow the item-set table; a missing or damaged table logs and makes none.
     if (auto json = world.LoadJsonResource(gameplay::GameplayItemsConfig::ResourcePath))
         gameplay::LevelTemplates::Register(world, *gameplay::GameplayItemsConfig::FromJson(*json));

@@ -17,6 +17,8 @@
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
 #include "gameplay/scenes/RinkleTemplates.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/TutorialInstaller.h"
 
 #include <algorithm>
 
@@ -113,6 +115,10 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
             ? static_cast<BaseProgressBar&>(RinkleTemplates::MakeProgressBar(world, c, camera))
             : MakeProgressBar(world, c, camera);
     WinParticlesScreen& win = MakeWinScreen(world, c);
+    // The hints first: the items made later find the controller and the background counter.
+    auto& tutorial = world.CreateObject("TutorialController").AddComponent<BaseTutorialController>();
+    tutorial.Inject(c);
+    TutorialInstaller::Install(c, tutorial);
     engine::GameObject& object = world.CreateObject("GameplayController");
     auto& controller = object.AddComponent<BaseGameplayController>();
     controller.Inject(c);

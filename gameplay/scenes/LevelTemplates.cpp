@@ -21,6 +21,7 @@
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/RinkleTemplates.h"
 #include "gameplay/scenes/TitleCharacter.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <set>
 
@@ -68,6 +69,9 @@ void RegisterClickItem(engine::World& world, const std::string& path, const std:
             auto& item = object.AddComponent<BaseClickItem>();
             item.Inject(c);
             item.SetVoices("v_Items." + name, "v_Items." + name + ".More");
+            auto& hint = object.AddComponent<TapTutorialItem>();
+            hint.Inject(c);
+            hint.SetTutorialVoice({"v_Gameplay.Familiarization.Tutorial"});
             return object;
         });
 }

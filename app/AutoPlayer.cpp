@@ -1,0 +1,215 @@
+#include "app/AutoPlayer.h"
+
+#include "core/scenes/LevelId.h"
+#include "engine/Container.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraOrder.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/BaseTutorialItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+namespace {
+
+constexpr int AutoFinger = 0;
+
+bool IsLevel(std::string_view scene) {
+    for (core::LevelId id : core::AllLevelIds)
+        if (core::LevelName(id) == scene) return id != core::LevelId::Logo && id != core::LevelId::MainMenu;
+    return false;
+}
+
+std::string Format(const AutoPlayer::SceneRecord& r) {
+    char line[160];
+    std::snprintf(line, sizeof line, "autoplay: %s took %.2f s (%lld frames, %d gestures)", r.scene.c_str(),
+                  r.seconds, r.frames, r.gestures);
+    return line;
+}
+
+} // namespace
+
+AutoPlayer::Options AutoPlayer::ForRun(bool headless) {
+    Options o;
+    if (headless) {
+        o.quitAfterChain = true;
+        o.idleLimitSeconds = 60;
+    }
+    return o;
+}
+
+AutoPlayer::AutoPlayer(engine::Engine& engine, Options options, Printer print)
+    : _engine(engine), _options(options), _print(std::move(print)) {
+    if (!_print)
+        _print = [](const std::string& line) {
+            std::fputs((line + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        };
+    _frame = _engine.AfterUpdate.Subscribe([this] { OnFrame(); });
+    _sceneLoaded =
+        _engine.GetWorld().SceneLoaded.Subscribe([this](const engine::Scene& s) { OnSceneLoaded(s); });
+    _scene = _engine.GetWorld().ActiveScene().Name();
+    _sceneStart = _idleSince = Now();
+    _sceneStartFrame = _engine.GetWorld().GetTime().frameCount;
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+// The game's own clock without its scale: what a person watching would count.
+void AutoPlayer::Send(engine::ScriptCommand::Kind kind, engine::Vec2 screen) {
+    engine::ScriptCommand c;
+    c.kind = kind;
+    c.point = {false, screen};
+    c.finger = AutoFinger;
+    _engine.Perform(c);
+}
+
+double AutoPlayer::Now() const {
+    return _engine.GetWorld().GetTime().unscaledTime;
+}
+
+void AutoPlayer::Stop(std::string reason) {
+    if (!_stopReason.empty()) return;
+    _stopReason = std::move(reason);
+    _print("autoplay: " + _stopReason);
+    _engine.Quit();
+}
+
+void AutoPlayer::OnSceneLoaded(const engine::Scene& scene) {
+    const long long frame = _engine.GetWorld().GetTime().frameCount;
+    if (!_scene.empty()) {
+        SceneRecord r{_scene, Now() - _sceneStart, frame - _sceneStartFrame, _sceneGestures};
+        _records.push_back(r);
+        _print(Format(r));
+        if (IsLevel(_scene)) _playedLevel = true;
+    }
+    _scene = scene.Name();
+    _sceneStart = _idleSince = Now();
+    _sceneStartFrame = frame;
+    _sceneGestures = 0;
+    _chosen.Reset();
+    _availableSince = -1;
+    // A gesture begun in the old scene ends where it is; nothing of it reaches the new one.
+    if (_nextStep < _steps.size() && _nextStep > 0)
+        Send(engine::ScriptCommand::Kind::Release, _steps[_nextStep - 1].screen);
+    _steps.clear();
+    _nextStep = 0;
+    if (_scene == core::LevelName(core::LevelId::MainMenu) && _playedLevel) {
+        _chainFinished = true;
+        _print("autoplay: chain played, back at " + _scene);
+        if (_options.quitAfterChain) Stop("stopping after one chain");
+    }
+}
+
+gameplay::BaseTutorialController* AutoPlayer::Controller() const {
+    engine::World& world = _engine.GetWorld();
+    engine::Container* c = world.ActiveScene().GetContainer();
+    return c ? c->TryResolve<gameplay::BaseTutorialController>() : nullptr;
+}
+
+gameplay::BaseTutorialItem* AutoPlayer::Choose(gameplay::BaseTutorialController& controller) {
+    // The hint on screen is the one a child is shown.
+    if (gameplay::BaseTutorialItem* active = controller.ActiveTutorialItem())
+        if (active->Gesture().kind != gameplay::HintGesture::Kind::None) return active;
+    gameplay::BaseTutorialItem* first = nullptr;
+    for (gameplay::BaseTutorialItem* hint : controller.AvailableTutorialItems())
+        if (hint->Gesture().kind != gameplay::HintGesture::Kind::None) {
+            first = hint;
+            break;
+        }
+    if (!first) {
+        _availableSince = -1;
+        return nullptr;
+    }
+    if (_availableSince < 0) _availableSince = Now();
+    return Now() - _availableSince >= _options.patienceSeconds ? first : nullptr;
+}
+
+bool AutoPlayer::Plan(gameplay::BaseTutorialItem& hint) {
+    const gameplay::HintGesture g = hint.Gesture();
+    if (g.kind == gameplay::HintGesture::Kind::None || g.points.empty()) return false;
+    engine::World& world = _engine.GetWorld();
+    // Seen through the topmost camera that shows the hint's object, as a finger would see it.
+    engine::Camera* camera = nullptr;
+    for (engine::Camera* c : engine::CamerasForInput(world))
+        if (c->SeesLayer(hint.Owner().Layer())) {
+            camera = c;
+            break;
+        }
+    if (!camera) camera = _engine.MainCamera();
+    if (!camera) return false;
+    auto screen = [camera](engine::Vec3 p) { return camera->WorldToScreenPoint(p); };
+    _steps.clear();
+    _nextStep = 0;
+    _steps.push_back({0, screen(g.points.front())});
+    if (g.kind == gameplay::HintGesture::Kind::Drag) {
+        for (std::size_t i = 1; i < g.points.size(); ++i) {
+            const engine::Vec3 a = g.points[i - 1], b = g.points[i];
+            const float length = std::hypot(b.x - a.x, b.y - a.y);
+            const int frames =
+                std::max(8, static_cast<int>(std::ceil(length * static_cast<float>(_options.framesPerUnit))));
+            for (int f = 1; f <= frames; ++f) {
+                const float t = static_cast<float>(f) / static_cast<float>(frames);
+                _steps.push_back({1, screen(a + (b - a) * t)});
+            }
+        }
+        // A moment still at the place, as a finger settles before letting go.
+        _steps.push_back({1, _steps.back().screen});
+    }
+    _steps.push_back({2, _steps.back().screen});
+    return true;
+}
+
+void AutoPlayer::OnFrame() {
+    if (!_stopReason.empty()) return;
+    const double now = Now();
+    using K = engine::ScriptCommand::Kind;
+    if (_nextStep < _steps.size()) {
+        const Step& s = _steps[_nextStep++];
+        const K kind = s.kind == 0 ? K::Press : s.kind == 1 ? K::Move : K::Release;
+        Send(kind, s.screen);
+        if (_nextStep == _steps.size()) {
+            _steps.clear();
+            _nextStep = 0;
+            _readyAt = now + _options.cooldownSeconds;
+            _idleSince = now;
+        }
+        return;
+    }
+    if (now < _readyAt) return;
+
+    gameplay::BaseTutorialController* controller = Controller();
+    gameplay::BaseTutorialItem* hint = controller ? Choose(*controller) : nullptr;
+    if (!hint) {
+        _chosen.Reset();
+        if (_options.idleLimitSeconds > 0 && now - _idleSince > _options.idleLimitSeconds) {
+            char line[160];
+            std::snprintf(line, sizeof line, "nothing to act on in %s for %.0f s; stopping", _scene.c_str(),
+                          _options.idleLimitSeconds);
+            Stop(line);
+        }
+        return;
+    }
+    _idleSince = now;
+    if (_chosen.Get() != hint) {
+        _chosen = hint;
+        _chosenAt = now;
+        return;
+    }
+    if (now - _chosenAt < _options.thinkSeconds) return;
+    _chosen.Reset();
+    _availableSince = -1;
+    if (Plan(*hint)) {
+        ++_gestures;
+        ++_sceneGestures;
+    }
+}
+
+} // namespace app
