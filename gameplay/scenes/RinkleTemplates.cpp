@@ -22,6 +22,7 @@
 #include "gameplay/rinkle/RinkleHexagon.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/TitleCharacter.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <cmath>
 #include <set>
@@ -104,6 +105,10 @@ void RegisterHexagon(engine::World& world, const std::string& path, const std::s
             hexagon.Inject(c);
             hexagon.SetParts(&visual, &iconItem, &right, &wrong);
             hexagon.SetItemName(name);
+            // The hint: a tapping hand on the next hexagon of the path.
+            auto& hint = object.AddComponent<TapTutorialItem>();
+            hint.Inject(c);
+            hint.SetTutorialVoice({"v_Gameplay.Rinkle.Tutorial"});
             return object;
         });
 }

@@ -1,3 +1,4 @@
+#include "app/AutoPlayer.h"
 #include "app/level/LevelRig.h"
 
 #include "core/popups/PopupManager.h"
@@ -113,3 +114,28 @@ TEST(BackKey, ALevelGoesBackToTheMenuWhereItAsksBeforeQuitting) {
     EXPECT_FALSE(dialog.IsShowing());
     EXPECT_TRUE(rig.Game().GetEngine().QuitRequested());
 }
+
+// The automatic player acts only on what the hints show: on each category's board it finds the path hexagon
+// by hexagon and reaches the finish.
+class RinkleAutoplay : public ::testing::TestWithParam<CategoryID> {};
+
+TEST_P(RinkleAutoplay, TheHintsAloneLeadAlongThePath) {
+    LevelRig rig(320, 240);
+    ASSERT_TRUE(rig.Started());
+    app::AutoPlayer::Options options;
+    options.thinkSeconds = 0.1;
+    options.patienceSeconds = 1.0;
+    app::AutoPlayer player(rig.Game().GetEngine(), options);
+    ASSERT_TRUE(EnterRinkle(rig, GetParam(), 2));
+    gameplay::RinkleGameController& level = *Hopping(rig);
+    int completed = 0;
+    auto completion = level.OnGameplayComplete.Subscribe([&] { ++completed; });
+    // Five hints, each after the 4 s of inactivity, and the hops between them.
+    EXPECT_TRUE(rig.RunUntil([&] { return completed == 1; }, 60 * 40));
+    EXPECT_EQ(level.CurrentHexagon(), level.RightPathWaypoints().back().Get());
+    EXPECT_GE(player.Gestures(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, RinkleAutoplay,
+                         ::testing::Values(CategoryID::Colors, CategoryID::Numbers, CategoryID::Shapes),
+                         [](const auto& info) { return std::string(core::utils::EnumName(info.param)); });
