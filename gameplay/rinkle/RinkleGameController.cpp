@@ -135,11 +135,8 @@ void RinkleGameController::Initialize(engine::Camera& camera, BaseProgressBar* b
     PutMainItemInBubble();
 
     // No name shows twice on a board, and no wrong hexagon shows a name of this sub-category.
-    std::set<std::string> taken(set.StoredAdditionalItems().begin(), set.StoredAdditionalItems().end());
-    if (set.IsRedException())
-        for (const auto& list : GameplaySubcategoryItemsConfig::RedLists())
-            taken.insert(list.begin(), list.end());
-    if (set.IsMainItemExist()) taken.insert(set.MainItem);
+    const std::vector<std::string> own = set.AllNames();
+    const std::set<std::string> taken(own.begin(), own.end());
     // The chain's names, as far as they belong to this sub-category (the cycle may still hold another's).
     std::vector<std::string> names;
     for (const std::string& name : _currentCycle->UsedItems()) {

@@ -263,12 +263,7 @@ void RinkleTemplates::Register(engine::World& world, const GameplayItemsConfig& 
     std::set<std::string> made;
     for (const auto& record : config.Records()) {
         if (record.LevelId != core::LevelId::Rinkle) continue;
-        std::vector<std::string> names = record.StoredAdditionalItems();
-        if (record.IsRedException())
-            for (const auto& list : GameplaySubcategoryItemsConfig::RedLists())
-                names.insert(names.end(), list.begin(), list.end());
-        if (record.IsMainItemExist()) names.push_back(record.MainItem);
-        for (const auto& name : names) {
+        for (const auto& name : record.AllNames()) {
             const std::string path = record.ItemPath(name);
             if (made.insert(path).second) RegisterHexagon(world, path, name);
         }

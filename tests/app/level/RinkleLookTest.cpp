@@ -13,12 +13,6 @@ using namespace leveltest;
 
 namespace {
 
-bool Inside(const engine::Rect& r, const engine::Rect& view) {
-    constexpr float e = 0.01f;
-    return r.x >= view.x - e && r.y >= view.y - e && r.x + r.width <= view.x + view.width + e &&
-           r.y + r.height <= view.y + view.height + e;
-}
-
 gameplay::RinkleGameController* Hopping(LevelRig& rig) {
     auto* controller = rig.Controller();
     return controller ? dynamic_cast<gameplay::RinkleGameController*>(controller->Gameplay()) : nullptr;

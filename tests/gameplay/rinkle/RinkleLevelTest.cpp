@@ -17,11 +17,8 @@ namespace {
 const std::vector<int> AcrossTheBoardOrder{8, 4, 5, 2, 3};
 
 std::set<std::string> NamesOf(const gameplay::GameplaySubcategoryItemsConfig& set) {
-    std::set<std::string> names(set.StoredAdditionalItems().begin(), set.StoredAdditionalItems().end());
-    if (set.IsRedException())
-        for (const auto& list : gameplay::GameplaySubcategoryItemsConfig::RedLists())
-            names.insert(list.begin(), list.end());
-    return names;
+    const std::vector<std::string> names = set.AllNames();
+    return {names.begin(), names.end()};
 }
 
 bool IsPraise(const std::string& key) {
