@@ -20,6 +20,7 @@ bool IsLevel(core::LevelId level) {
 } // namespace
 
 void SceneBackKey::Install(engine::World& world, engine::Container& c, core::LevelId level) {
+    if (level == core::LevelId::MainMenu) return; // the menu installs its own order
     // Buttons without a collider: only the back key presses them.
     if (IsLevel(level)) {
         engine::GameObject& object = world.CreateObject("BackButton");

@@ -8,8 +8,8 @@ class World;
 
 namespace app {
 
-// What the back key does in a scene: a level goes back to the main menu, every other scene asks whether to
-// quit. The main menu's own order comes with the menu.
+// What the back key does in a scene: a level goes back to the main menu, the start-up scene asks whether to
+// quit. The main menu installs its own order, so nothing is installed there.
 struct SceneBackKey {
     static void Install(engine::World& world, engine::Container& sceneContainer, core::LevelId level);
 };

@@ -27,10 +27,13 @@ std::string CloseAppButton::Text(const char* key) const {
 }
 
 MobileSystemDialog CloseAppButton::CloseAppDialog() {
-    // The dialog may answer after this button is gone (it outlives scenes); then nothing is left to do.
+    // The dialog outlives scenes: it may answer after this button is gone, and a quit must still quit.
     engine::Ref<CloseAppButton> self(this);
-    auto quit = [self] {
-        if (self) self->CloseApp();
+    auto quit = [self, quitApp = _quit] {
+        if (self)
+            self->CloseApp();
+        else if (quitApp)
+            quitApp();
     };
     auto stay = [self] {
         if (self) self->ClosePopup();

@@ -90,28 +90,41 @@ INSTANTIATE_TEST_SUITE_P(Categories, RinklePlay,
                          ::testing::Values(CategoryID::Colors, CategoryID::Numbers, CategoryID::Shapes),
                          [](const auto& info) { return std::string(core::utils::EnumName(info.param)); });
 
-TEST(BackKey, ALevelGoesBackToTheMenuWhereItAsksBeforeQuitting) {
+TEST(BackKey, ALevelGoesBackToTheMenu) {
     LevelRig rig(320, 240);
     ASSERT_TRUE(rig.Started());
     ASSERT_TRUE(EnterRinkle(rig, CategoryID::Shapes, 1));
     rig.Frames(5);
     Key(SDLK_ESCAPE);
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 300));
-    auto& changer = rig.Container().Resolve<core::LevelChanger>();
-    ASSERT_TRUE(rig.RunUntil([&] { return !changer.IsLoadingStarted(); }, 300));
-    rig.Frames(5);
+    EXPECT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 300));
+}
+
+TEST(BackKey, TheStartAsksBeforeQuittingAndTheBackKeyAgainCancelsWhichQuits) {
+    LevelRig rig(320, 240);
+    ASSERT_TRUE(rig.Started());
+    rig.Frames(3);
+    ASSERT_EQ(rig.SceneName(), "Logo");
     engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
     Key(SDLK_ESCAPE);
     ASSERT_TRUE(rig.RunUntil([&] { return dialog.IsShowing(); }, 10));
-    // "No" and the question comes again; the back key cancels it, which quits.
-    dialog.PressForTest(1);
-    rig.Frames(2);
-    EXPECT_FALSE(rig.Game().GetEngine().QuitRequested());
-    Key(SDLK_ESCAPE);
-    ASSERT_TRUE(rig.RunUntil([&] { return dialog.IsShowing(); }, 10));
+    // The back key again: taken by the dialog as a cancel, which quits.
     Key(SDLK_ESCAPE);
     rig.Frames(2);
     EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_TRUE(rig.Game().GetEngine().QuitRequested());
+}
+
+TEST(BackKey, AYesAfterTheStartSceneHasGoneStillQuits) {
+    LevelRig rig(320, 240);
+    ASSERT_TRUE(rig.Started());
+    rig.Frames(3);
+    engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
+    Key(SDLK_ESCAPE);
+    ASSERT_TRUE(rig.RunUntil([&] { return dialog.IsShowing(); }, 10));
+    // The start-up scene moves on to the menu under the dialog.
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 300));
+    EXPECT_FALSE(rig.Game().GetEngine().QuitRequested());
+    dialog.PressForTest(0);
     EXPECT_TRUE(rig.Game().GetEngine().QuitRequested());
 }
 
