@@ -2,10 +2,11 @@
 #include "engine/Container.h"
 #include "engine/Event.h"
 #include "engine/Trackable.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class InputSystem;
-class UIItem;
 } // namespace engine
 
 namespace core {
