@@ -1,5 +1,6 @@
 #include "app/scenes/SceneCatalog.h"
 
+#include "app/scenes/SceneBackKey.h"
 #include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
 #include "core/popups/PopupsCameraTemplate.h"
@@ -106,6 +107,7 @@ void RegisterScenes(engine::World& world) {
                 gameplay::VoiceInstaller::Install(c);
                 core::CommonPopupInstaller::Install(c);
             }
+            SceneBackKey::Install(world, c, id);
             if (id == core::LevelId::Logo) {
                 BuildLogo(world, c);
                 return;

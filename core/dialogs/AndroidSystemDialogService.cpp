@@ -6,11 +6,11 @@
 
 namespace core {
 
-void AndroidSystemDialogService::Show(MobileSystemDialog dialog) {
-    if (!_environment.IsAndroid()) return;
+bool AndroidSystemDialogService::Show(MobileSystemDialog dialog) {
+    if (!_environment.IsAndroid()) return false;
     if (!_presenter) {
         engine::LogWarning("SystemDialog", "no alert presenter; not shown: " + dialog.TitleText());
-        return;
+        return false;
     }
     // The actions outlive this call: they run when the user answers.
     auto shown = std::make_shared<const MobileSystemDialog>(std::move(dialog));
@@ -31,6 +31,7 @@ void AndroidSystemDialogService::Show(MobileSystemDialog dialog) {
         if (shown->OnDissmiss()) shown->OnDissmiss()();
     };
     _presenter->Present(std::move(request));
+    return true;
 }
 
 } // namespace core

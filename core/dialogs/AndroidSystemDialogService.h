@@ -14,7 +14,7 @@ public:
     AndroidSystemDialogService(RuntimeEnvironment environment, IAlertDialogPresenter* presenter)
         : _environment(environment), _presenter(presenter) {}
 
-    void Show(MobileSystemDialog dialog) override;
+    bool Show(MobileSystemDialog dialog) override;
 
 private:
     RuntimeEnvironment _environment;

@@ -6,7 +6,7 @@ namespace core {
 // Shows nothing and never answers: platforms without a native alert.
 class DefaultSystemDialogService final : public ISystemDialogService {
 public:
-    void Show(MobileSystemDialog) override {}
+    bool Show(MobileSystemDialog) override { return false; }
 };
 
 } // namespace core

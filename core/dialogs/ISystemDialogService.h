@@ -7,7 +7,8 @@ namespace core {
 class ISystemDialogService {
 public:
     virtual ~ISystemDialogService() = default;
-    virtual void Show(MobileSystemDialog dialog) = 0;
+    // False when nothing shows (a platform without the dialog): then no action of it ever runs.
+    virtual bool Show(MobileSystemDialog dialog) = 0;
 };
 
 } // namespace core

@@ -64,7 +64,7 @@ public:
     // Every popup that is not shown.
     virtual void RemoveAllFromStack();
 
-    bool IsAnyPopupsOpened() const { return !_popupsStack.empty(); }
+    virtual bool IsAnyPopupsOpened() const { return !_popupsStack.empty(); }
     PopupId LastPopupId() const;
     PopupCamera& GetPopupCamera() const { return *_popupCamera; }
     int StackSize() const { return static_cast<int>(_popupsStack.size()); }

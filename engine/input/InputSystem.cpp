@@ -126,6 +126,7 @@ void InputSystem::Update(World& world) {
     _endedOnItem.clear();
     _keysPressed.clear();
     _keysReleased.clear();
+    _backKeyConsumed = false;
     _wheel = 0;
     // Events handed over while this runs (from handlers) belong to the next frame.
     std::vector<RawEvent> queue = std::move(_queue);
@@ -321,7 +322,7 @@ bool InputSystem::KeyHeld(SDL_Keycode key) const {
 }
 
 bool InputSystem::BackKeyReleasedThisFrame() const {
-    return KeyReleasedThisFrame(SDLK_ESCAPE) || KeyReleasedThisFrame(SDLK_AC_BACK);
+    return !_backKeyConsumed && (KeyReleasedThisFrame(SDLK_ESCAPE) || KeyReleasedThisFrame(SDLK_AC_BACK));
 }
 
 } // namespace engine

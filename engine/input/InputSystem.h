@@ -71,8 +71,10 @@ public:
     bool KeyPressedThisFrame(SDL_Keycode key) const;
     bool KeyReleasedThisFrame(SDL_Keycode key) const;
     bool KeyHeld(SDL_Keycode key) const;
-    // Escape, or the system back key, released in the frame of the last update.
+    // Escape, or the system back key, released in the frame of the last update and not yet taken.
     bool BackKeyReleasedThisFrame() const;
+    // Whoever answers this frame's back key takes it, so those asking later in the frame do not see it.
+    void ConsumeBackKey() { _backKeyConsumed = true; }
 
     void SetInputEnabled(bool enabled);
     bool InputEnabled() const { return _enabled; }
@@ -138,6 +140,7 @@ private:
     std::optional<Vec2> _mousePosition;
     std::optional<Vec2> _rawMouse;
     std::vector<SDL_Keycode> _keysPressed, _keysReleased, _keysHeld;
+    bool _backKeyConsumed = false;
     float _wheel = 0;
     int _windowWidth = 0;
     int _windowHeight = 0;

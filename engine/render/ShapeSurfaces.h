@@ -10,5 +10,9 @@ namespace engine {
 SDL_Surface* MakeRoundedRect(int width, int height, float radius, Color fill, Color border = Color::Clear(),
                              float borderWidth = 0);
 SDL_Surface* MakeSolid(int width, int height, Color fill);
+// A regular hexagon with a vertex at the top and the bottom, filling a size x size square from top to bottom
+// (its width is sqrt(3)/2 of that), corners rounded by `radius` pixels.
+SDL_Surface* MakeRoundedHexagon(int size, float radius, Color fill, Color border = Color::Clear(),
+                                float borderWidth = 0);
 
 } // namespace engine

@@ -153,7 +153,10 @@ void AlertDialog::Answer(std::function<void()> action) {
 }
 
 void AlertDialog::Update() {
-    if (IsShowing() && _input.BackKeyReleasedThisFrame()) Answer(_current.dismissAction);
+    // The dialog is above every scene: the scene does not also get the key that dismissed it.
+    if (!IsShowing() || !_input.BackKeyReleasedThisFrame()) return;
+    _input.ConsumeBackKey();
+    Answer(_current.dismissAction);
 }
 
 void AlertDialog::PressForTest(int buttonIndex) {

@@ -8,19 +8,6 @@
 namespace gameplay {
 namespace {
 
-// Every name a record can put on screen: the main item, the stored names, and for the red set its
-// fixed lists.
-std::vector<std::string> AllNames(const GameplaySubcategoryItemsConfig& record) {
-    std::vector<std::string> names = record.StoredAdditionalItems();
-    if (record.IsRedException())
-        for (const auto& list : GameplaySubcategoryItemsConfig::RedLists())
-            names.insert(names.end(), list.begin(), list.end());
-    if (record.IsMainItemExist()) names.push_back(record.MainItem);
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
-
 // The layouts a level picks from: the background's own, else the level template's.
 std::vector<const WaypointsPreset*> LayoutsOf(const GameplayItemsConfig& config,
                                               const GameplaySubcategoryItemsConfig& record) {
@@ -105,7 +92,7 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
             problems.push_back(at + ": the main item is also an additional item");
 
         const bool templated = checks.levelsWithItemTemplates.contains(record.LevelId);
-        for (const std::string& name : AllNames(record)) {
+        for (const std::string& name : record.AllNames()) {
             if (checks.hasTemplate && templated && !checks.hasTemplate(record.ItemPath(name)))
                 problems.push_back(at + ": no template for \"" + name + "\" at " + record.ItemPath(name));
             if (checks.hasPicture && !checks.hasPicture(name))
@@ -151,7 +138,7 @@ std::vector<std::string> GameplayConfigValidator::Validate(const GameplayItemsCo
         }
 
         if (UsesWrongNames(record.LevelId)) {
-            const std::vector<std::string> own = AllNames(record);
+            const std::vector<std::string> own = record.AllNames();
             std::set<std::string> wrong;
             for (const auto& other : config.Records())
                 if (other.LevelId == record.LevelId && other.CategoryId == record.CategoryId &&

@@ -2,6 +2,7 @@
 
 #include "core/utils/ListExtensions.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace gameplay {
@@ -21,6 +22,17 @@ std::vector<std::string>& GameplaySubcategoryItemsConfig::AdditionalItems() {
     _drawn = core::utils::ListExtensions::GetRandomItem(
         std::vector<std::vector<std::string>>(lists.begin(), lists.end()));
     return _drawn;
+}
+
+std::vector<std::string> GameplaySubcategoryItemsConfig::AllNames() const {
+    std::vector<std::string> names = _additionalItems;
+    if (IsRedException())
+        for (const auto& list : RedLists())
+            names.insert(names.end(), list.begin(), list.end());
+    if (IsMainItemExist()) names.push_back(MainItem);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 std::string GameplaySubcategoryItemsConfig::ItemPath(const std::string& itemName) const {

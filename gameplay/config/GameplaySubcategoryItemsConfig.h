@@ -32,6 +32,9 @@ public:
     const std::vector<std::string>& StoredAdditionalItems() const { return _additionalItems; }
     void SetAdditionalItems(std::vector<std::string> items) { _additionalItems = std::move(items); }
     bool IsRedException() const { return CategoryId == CategoryID::Colors && SubCategoryId == 1; }
+    // Every name the set can put on screen, once each, sorted: the stored names, the red set's fixed lists
+    // and the main item.
+    std::vector<std::string> AllNames() const;
 
     // The path of one item's template.
     std::string ItemPath(const std::string& itemName) const;

@@ -22,6 +22,7 @@
 #include "gameplay/scenes/PracticeTemplates.h"
 #include "gameplay/scenes/SelectRightTemplates.h"
 #include "gameplay/scenes/PaintingTemplates.h"
+#include "gameplay/scenes/RinkleTemplates.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/TutorialInstaller.h"
 
@@ -118,6 +119,8 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
     BaseProgressBar& bar =
         level == core::LevelId::HiddenObject
             ? static_cast<BaseProgressBar&>(HiddenObjectTemplates::MakeProgressBar(world, c, camera))
+        : level == core::LevelId::Rinkle
+            ? static_cast<BaseProgressBar&>(RinkleTemplates::MakeProgressBar(world, c, camera))
             : MakeProgressBar(world, c, camera);
     WinParticlesScreen& win = MakeWinScreen(world, c);
     // The hints first: the items made later find the controller and the background counter.
@@ -142,6 +145,7 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
             controller.CategoriesGameplay().push_back(
                 {static_cast<CategoryID>(category), HiddenObjectTemplates::GameplayPath(category)});
     if (level == core::LevelId::Painting) PaintingTemplates::AddGameplay(controller);
+    if (level == core::LevelId::Rinkle) RinkleTemplates::AddCategories(controller);
     return controller;
 }
 

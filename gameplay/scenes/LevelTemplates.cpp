@@ -23,6 +23,7 @@
 #include "gameplay/scenes/PracticeTemplates.h"
 #include "gameplay/scenes/SelectRightTemplates.h"
 #include "gameplay/scenes/PaintingTemplates.h"
+#include "gameplay/scenes/RinkleTemplates.h"
 #include "gameplay/scenes/TitleCharacter.h"
 #include "gameplay/tutorial/TapTutorialItem.h"
 
@@ -193,12 +194,7 @@ void LevelTemplates::Register(engine::World& world, const GameplayItemsConfig& c
     std::set<std::string> made;
     for (const auto& record : config.Records()) {
         if (record.LevelId != core::LevelId::Familiarization) continue;
-        std::vector<std::string> names = record.StoredAdditionalItems();
-        if (record.IsRedException())
-            for (const auto& list : GameplaySubcategoryItemsConfig::RedLists())
-                names.insert(names.end(), list.begin(), list.end());
-        if (record.IsMainItemExist()) names.push_back(record.MainItem);
-        for (const auto& name : names) {
+        for (const auto& name : record.AllNames()) {
             const std::string path = record.ItemPath(name);
             if (made.insert(path).second) RegisterClickItem(world, path, name);
         }
@@ -209,6 +205,7 @@ void LevelTemplates::Register(engine::World& world, const GameplayItemsConfig& c
     PracticeTemplates::Register(world, config);
     SelectRightTemplates::Register(world, config);
     HiddenObjectTemplates::Register(world, config);
+    RinkleTemplates::Register(world, config);
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonRed", {1.0f, 0.36f, 0.38f}, {0.78f, 0.18f, 0.26f});
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonYellow", {1.0f, 0.8f, 0.2f}, {0.9f, 0.55f, 0.1f});
     RegisterBalloon(world, "Gameplay/WinParticles/BalloonBlue", {0.33f, 0.66f, 0.98f}, {0.15f, 0.4f, 0.8f});

@@ -17,13 +17,6 @@ using namespace leveltest;
 
 namespace {
 
-// Whether the rect lies inside the other one (with a hair of slack for rounding).
-bool Inside(const engine::Rect& r, const engine::Rect& view) {
-    constexpr float e = 0.01f;
-    return r.x >= view.x - e && r.y >= view.y - e && r.x + r.width <= view.x + view.width + e &&
-           r.y + r.height <= view.y + view.height + e;
-}
-
 std::string Describe(const engine::Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
            std::to_string(r.height) + ")";

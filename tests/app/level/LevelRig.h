@@ -36,6 +36,13 @@ inline fs::path FreshDir(const std::string& name) {
     return dir;
 }
 
+// Whether the rect lies inside the other one (with a hair of slack for rounding).
+inline bool Inside(const engine::Rect& r, const engine::Rect& view) {
+    constexpr float e = 0.01f;
+    return r.x >= view.x - e && r.y >= view.y - e && r.x + r.width <= view.x + view.width + e &&
+           r.y + r.height <= view.y + view.height + e;
+}
+
 // The real game, headless, with its own data folder; taps go in as SDL touch events, the way a finger's do.
 class LevelRig {
 public:

@@ -309,6 +309,17 @@ TEST_F(InputFixture, BackKeyCountsOnlyInTheFrameItWasReleased) {
     EXPECT_TRUE(input.BackKeyReleasedThisFrame());
 }
 
+TEST_F(InputFixture, ATakenBackKeyIsGoneForTheRestOfItsFrameOnly) {
+    Key(SDL_KEYUP, SDLK_ESCAPE);
+    Frame();
+    input.ConsumeBackKey();
+    EXPECT_FALSE(input.BackKeyReleasedThisFrame());
+    EXPECT_TRUE(input.KeyReleasedThisFrame(SDLK_ESCAPE)); // the key itself is still reported
+    Key(SDL_KEYUP, SDLK_AC_BACK);
+    Frame();
+    EXPECT_TRUE(input.BackKeyReleasedThisFrame());
+}
+
 TEST_F(InputFixture, HoverFollowsItemsMovingUnderAStillMouse) {
     UIItem& button = Item("button", {3, 0, 0});
     Mouse(SDL_MOUSEMOTION, {0, 0});

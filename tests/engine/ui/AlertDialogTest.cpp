@@ -110,3 +110,15 @@ TEST_F(DialogFixture, ButtonsAreTappableThroughTheRealInputPath) {
     EXPECT_EQ(yes, 0);
     EXPECT_EQ(dismissed, 0);
 }
+
+TEST_F(DialogFixture, TheBackKeyThatDismissesItReachesNothingElse) {
+    Boot("5 key escape\n10 key escape\n");
+    engine->Dialogs().Show(Question());
+    int seen = 0; // read after the frame, as the scene's readers ask after the dialog
+    for (int i = 0; i < 15; ++i) {
+        engine->RunFrame();
+        if (engine->Input().BackKeyReleasedThisFrame()) ++seen;
+    }
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(seen, 1); // only the second press, with no dialog up
+}

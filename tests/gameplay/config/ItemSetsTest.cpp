@@ -41,7 +41,7 @@ struct Registered {
         gameplay::LevelTemplates::Register(world, config);
         checks.hasTemplate = [this](const std::string& path) { return world.HasTemplate(path); };
         checks.levelsWithItemTemplates = {LevelId::Familiarization, LevelId::Practice, LevelId::SelectRight,
-                                          LevelId::HiddenObject, LevelId::Painting};
+                                          LevelId::HiddenObject, LevelId::Painting, LevelId::Rinkle};
     }
 };
 
