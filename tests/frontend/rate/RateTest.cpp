@@ -84,7 +84,10 @@ struct SwitchableInternet final : core::IInternetConnection {
 
 struct HeldDialogs final : core::ISystemDialogService {
     std::vector<core::MobileSystemDialog> shown;
-    void Show(core::MobileSystemDialog dialog) override { shown.push_back(std::move(dialog)); }
+    bool Show(core::MobileSystemDialog dialog) override {
+        shown.push_back(std::move(dialog));
+        return true;
+    }
     // Presses the answer whose label is `label`; the dismiss action for "".
     void Answer(const std::string& label) {
         ASSERT_FALSE(shown.empty());
