@@ -3,6 +3,7 @@
 // scene and then the run's CPU time and peak resident memory (targets: under 2 s and under 150 MB).
 // Arguments: "--from-logo" starts at the logo and goes through the menu; by default the chain starts at its
 // first level (Transport, sub-category 1), as the menu would open it.
+#include "RunFigures.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
 #include "core/scenes/LevelChanger.h"
@@ -12,31 +13,13 @@
 #include "engine/World.h"
 #include "gameplay/cycle/CurrentCycle.h"
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
-
-} // namespace
+using bench::CpuSeconds;
+using bench::PeakMegabytes;
 
 int main(int argc, char** argv) {
     const bool fromLogo = argc > 1 && std::strcmp(argv[1], "--from-logo") == 0;
