@@ -1,5 +1,7 @@
 #include "gameplay/rinkle/RinkleGameController.h"
 
+#include "gameplay/config/WrongItemNames.h"
+
 #include "core/analytics/BaseEventsSender.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/tweens/SpriteRendererExtensions.h"
@@ -54,18 +56,11 @@ void RinkleGameController::SetDarkScreen(engine::Renderer* darkScreen) {
 std::optional<RinkleGameController::WrongItem>
 RinkleGameController::PickWrongItem(const std::vector<GameplaySubcategoryItemsConfig*>& others,
                                     const std::set<std::string>& taken) {
-    std::vector<GameplaySubcategoryItemsConfig*> sets = others;
-    while (!sets.empty()) {
-        const auto index =
-            static_cast<std::size_t>(core::utils::Random::Range(0, static_cast<int>(sets.size())));
-        GameplaySubcategoryItemsConfig* set = sets[index];
-        std::vector<std::string> free;
-        if (set)
-            for (const std::string& name : set->AdditionalItems())
-                if (!taken.contains(name)) free.push_back(name);
-        if (!free.empty()) return WrongItem{set, core::utils::ListExtensions::GetRandomItem(free)};
-        sets.erase(sets.begin() + static_cast<std::ptrdiff_t>(index));
-    }
+    const auto picks = WrongItemNames::Draw(others, std::vector<std::string>(taken.begin(), taken.end()), 1);
+    if (!picks) return std::nullopt;
+    // The pick names one of `others`: hand back that set itself.
+    for (GameplaySubcategoryItemsConfig* set : others)
+        if (set == picks->front().set) return WrongItem{set, picks->front().name};
     return std::nullopt;
 }
 
