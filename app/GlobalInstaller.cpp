@@ -10,6 +10,7 @@
 #include "core/localization/GoogleSheetsLocalizationController.h"
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
+#include "frontend/menu/MainMenuRequests.h"
 #include "gameplay/install/GameplayInstaller.h"
 #include "core/analytics/FirebaseService.h"
 #include "core/install/AnalyticsInstaller.h"
@@ -50,7 +51,11 @@ void GlobalInstaller::InstallCommon() {
 
 void GlobalInstaller::InstallLevelChanger() { core::LevelChangerInstaller::Install(_container, _templates.loadscreen); }
 
-void GlobalInstaller::InstallPopups() { core::PopupsInstaller::Install(_container, _templates.popupsCamera); }
+void GlobalInstaller::InstallPopups() {
+    core::PopupsInstaller::Install(_container, _templates.popupsCamera);
+    // What the popups and levels leave for the menu: its forced category choice and interstitial.
+    frontend::MainMenuRequests::Install(_container);
+}
 
 // The steps below are filled as their services land; the order above is fixed.
 void GlobalInstaller::InstallSounds() { core::SoundInstaller::Install(_container); }

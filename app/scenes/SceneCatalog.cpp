@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextRenderer.h"
+#include "frontend/menu/MainMenuScene.h"
 
 namespace app {
 namespace {
@@ -67,6 +68,10 @@ void RegisterScenes(engine::World& world) {
             }
             if (id == core::LevelId::Familiarization || id == core::LevelId::Painting) {
                 gameplay::LevelScene::Build(world, c, id);
+                return;
+            }
+            if (id == core::LevelId::MainMenu) {
+                frontend::MainMenuScene::Build(world, c);
                 return;
             }
             AddMainCamera(world, SceneColour(id));

@@ -384,6 +384,27 @@ TEST_F(ObjectFixture, CopyOfAnObjectWithAComponentThatCannotCopyMakesNothingAndS
     }
 }
 
+TEST_F(ObjectFixture, ALookCopyLeavesOutWhatCannotCopyAndKeepsTheRest) {
+    testsupport::LogCapture capture;
+    GameObject& original = world.CreateObject("Sample");
+    original.AddComponent<Recorder>(log, "r");
+    original.AddComponent<SpriteRenderer>().SetAlpha(0.5f);
+    GameObject& deep = world.CreateObject("Deep", &original.GetTransform());
+    deep.AddComponent<SlicedSpriteRenderer>();
+    deep.AddComponent<SpriteRenderer>();
+    log.clear();
+    Ref<GameObject> copy = world.InstantiateLook(original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<Recorder>(), nullptr);
+    ASSERT_NE(copy->GetComponent<SpriteRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(copy->GetComponent<SpriteRenderer>()->Alpha(), 0.5f);
+    Transform* copiedDeep = copy->FindChild("Deep");
+    ASSERT_NE(copiedDeep, nullptr);
+    EXPECT_EQ(copiedDeep->Owner().Components().size(), 1u); // the plain sprite only
+    EXPECT_FALSE(capture.Contains("cannot be copied"));
+    EXPECT_TRUE(log.empty()); // nothing of the left-out behaviour ran
+}
+
 namespace {
 
 // Collects contract breaches instead of failing the test, for as long as it lives.

@@ -50,6 +50,7 @@ struct EngineFixture : ::testing::Test {
     std::vector<long long> clickFrames;
     std::vector<bool> pauses;
     Subscription clickSub;
+    bool drawOnlyScreenshots = false;
 
     void Boot(const std::string& script) {
         const fs::path scriptFile = data / "script.txt";
@@ -60,6 +61,7 @@ struct EngineFixture : ::testing::Test {
         o.screenshotsDir = shots;
         o.scriptFile = scriptFile;
         o.maxFrames = 120;
+        o.drawOnlyScreenshots = drawOnlyScreenshots;
         engine = std::make_unique<Engine>(o);
         ASSERT_TRUE(engine->Start());
         World& world = engine->GetWorld();
@@ -111,6 +113,50 @@ TEST_F(EngineFixture, ScriptScreenshotsAndSceneShotsAreWrittenAndQuitEndsTheRun)
     EXPECT_EQ(engine->GetWorld().GetTime().frameCount, 60);
     EXPECT_TRUE(fs::exists(shots / "early.png"));
     EXPECT_TRUE(fs::exists(shots / "01-Test.png")); // shot when the run ends before the scene settled
+}
+
+TEST_F(EngineFixture, AHeadlessRunThatDrawsOnlyForScreenshotsDrawsExactlyThoseFrames) {
+    for (bool only : {false, true}) {
+        SCOPED_TRACE(only ? "only for screenshots" : "every frame");
+        fs::remove_all(shots);
+        drawOnlyScreenshots = only;
+        Boot("5 screenshot early\n60 quit\n");
+        RunAll();
+        // The script's shot and the scene's, once it settled (45 frames after it loaded).
+        EXPECT_EQ(engine->FramesDrawn(), only ? 2 : 60);
+        ASSERT_TRUE(fs::exists(shots / "early.png"));
+        ASSERT_TRUE(fs::exists(shots / "01-Test.png"));
+        SDL_Surface* shot = IMG_Load((shots / "01-Test.png").string().c_str());
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->w, 1280);
+        SDL_FreeSurface(shot);
+        engine.reset();
+    }
+}
+
+TEST_F(EngineFixture, CommandsPerformedFromCodeTakeTheScriptsInputPath) {
+    Boot("");
+    for (int i = 0; i < 10; ++i)
+        engine->RunFrame();
+    ScriptCommand tap;
+    tap.kind = ScriptCommand::Kind::Tap;
+    tap.point = {true, {0, 0}};
+    engine->Perform(tap);
+    EXPECT_TRUE(engine->ScriptedPointerPending()); // the release comes a frame later
+    for (int i = 0; i < 3; ++i)
+        engine->RunFrame();
+    EXPECT_FALSE(engine->ScriptedPointerPending());
+    EXPECT_EQ(clicks, 1);
+    // A press, a move off the box and a release there: no click.
+    for (auto [kind, x] : {std::pair{ScriptCommand::Kind::Press, 0.0f}, std::pair{ScriptCommand::Kind::Move, 5.0f},
+                           std::pair{ScriptCommand::Kind::Release, 5.0f}}) {
+        ScriptCommand c;
+        c.kind = kind;
+        c.point = {true, {x, 0}};
+        engine->Perform(c);
+        engine->RunFrame();
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(EngineDataFolder, ASecondEngineOnTheSameDataFolderIsRefusedWithAClearLine) {

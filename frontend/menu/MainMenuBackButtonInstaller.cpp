@@ -1,0 +1,53 @@
+#include "frontend/menu/MainMenuBackButtonInstaller.h"
+
+#include "core/popups/PopupManager.h"
+#include "core/scenes/LevelChanger.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
+#include "frontend/menu/CarriageCategory.h"
+#include "frontend/menu/GorvelScroll.h"
+#include "frontend/menu/MainMenuBackButtonController.h"
+#include "frontend/menu/MainMenuController.h"
+#include "frontend/menu/MainMenuGorvelScroll.h"
+#include "frontend/menu/MainMenuUIController.h"
+#include "frontend/menu/PlayButton.h"
+#include "frontend/menu/PlayButtonAnimation.h"
+#include "frontend/menu/StartGorvel.h"
+#include "frontend/scroll/ScrollableArea.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace frontend {
+
+void MainMenuBackButtonInstaller::Install(engine::Container& c, MainMenuController& mainMenuController,
+                                          engine::UIItem* backButton, engine::UIItem* closeAppButton) {
+    using Controller = MainMenuBackButtonController;
+    if (backButton)
+        c.Bind<engine::UIItem>().FromInstance(*backButton).WithId(std::string(Controller::BackButtonId));
+    if (closeAppButton)
+        c.Bind<engine::UIItem>()
+            .FromInstance(*closeAppButton)
+            .WithId(std::string(Controller::CloseAppButtonId));
+    engine::Ref<MainMenuController> menu(mainMenuController);
+    c.BindInterfacesAndSelfTo<Controller>()
+        .FromFactory([menu](engine::Container& sc) {
+            MainMenuController* controller = menu.Get();
+            if (!controller)
+                throw std::logic_error("MainMenuBackButtonController: the menu controller is gone");
+            return std::make_unique<Controller>(
+                sc.Resolve<core::LevelChanger>(), sc.Resolve<core::PopupManager>(),
+                sc.TryResolve<engine::InputSystem>(), *controller,
+                sc.TryResolve<engine::UIItem>(std::string(Controller::CloseAppButtonId)),
+                sc.TryResolve<IBackButtonListiner>(std::string(Controller::CrosspromoAdViewId)));
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+} // namespace frontend
