@@ -345,6 +345,9 @@ TEST(PaintingLook, NothingIsCutOffAtAnyScreenShape) {
         }
         ASSERT_TRUE(p.Enter(CategoryID::Animals, 1, items));
         const std::size_t n = p.Points().size();
+        rig.Frames(50); // the hint's ghost half-way
+        rig.Game().GetEngine().RequestScreenshot("painting-hint-" + size);
+        rig.Frames(1);
         p.Down(p.Drop());
         p.Paint(1, n / 2);
         rig.Game().GetEngine().RequestScreenshot("painting-drawing-" + size);
