@@ -15,6 +15,7 @@
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/scenes/LevelArt.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <array>
 #include <cstdlib>
@@ -143,6 +144,8 @@ engine::GameObject& SubCategoryCard(core::PopupArt& art, engine::Transform& pare
     button.SetSubCategory(subCategory);
     button.SetAdsIcon(&AdsBadge(art, t));
     button.Inject(c);
+    // The scene's inactivity hints, and the automatic player, may point at the open sub-categories.
+    card.AddComponent<gameplay::TapTutorialItem>().Inject(c);
     return card;
 }
 
