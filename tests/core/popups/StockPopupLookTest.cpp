@@ -152,12 +152,7 @@ TEST(StockPopupLook, EveryStockPopupFitsTheScreenAtEachAspect) {
 // and wrapped as far as it may), and it is the table's text that is shown.
 TEST(StockPopupLook, EveryLabelFitsItsBoxInEveryLanguage) {
     PackedResources packed;
-    const std::filesystem::path tables =
-        std::filesystem::path(GAME_SOURCE_RESOURCES) / "Localization" / "Text";
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(tables))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = ShippedTextTables();
     EXPECT_EQ(files.size(), 30u);
     // With POPUP_SCREENSHOTS set to a folder, each popup in each language is written there.
     const char* shots = std::getenv("POPUP_SCREENSHOTS");
