@@ -33,6 +33,9 @@
 #include "frontend/scroll/ScrollableArea.h"
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/scenes/LevelArt.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
+#include "gameplay/tutorial/TutorialInstaller.h"
 
 #include <array>
 #include <string>
@@ -260,6 +263,9 @@ PlayButtonParts BuildPlayButton(Builder& b) {
     PlayButtonParts parts;
     parts.button = &root.AddComponent<PlayButton>();
     parts.button->Inject(b.c);
+    auto& hint = root.AddComponent<gameplay::TapTutorialItem>();
+    hint.Inject(b.c);
+    hint.SetTutorialVoice({"v_MainMenu.StartGame_2"});
     parts.animation = &root.AddComponent<PlayButtonAnimation>();
     parts.animation->Setup(b.tweens, sprites, &glare, size * 0.52f, 1.2f);
     return parts;
@@ -303,6 +309,9 @@ CarriageCategory& BuildCarriage(Builder& b, engine::Transform& parent, CategoryI
     auto& carriage = o.AddComponent<CarriageCategory>();
     carriage.Inject(b.c);
     carriage.Setup(b.tweens, category, &controller, sign.GetTransform(), title.GetTransform());
+    auto& hint = o.AddComponent<gameplay::TapTutorialItem>();
+    hint.Inject(b.c);
+    hint.SetTutorialVoice({"v_MainMenu.StartCategory_1"});
     return carriage;
 }
 
@@ -400,6 +409,10 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
     Builder b(world, c);
     b.Camera();
     b.Background();
+    // The hints first: the carriages and the play button made later find the scheduler.
+    auto& tutorial = b.Object("TutorialController", nullptr).AddComponent<gameplay::BaseTutorialController>();
+    tutorial.Inject(c);
+    gameplay::TutorialInstaller::Install(c, tutorial);
 
     engine::GameObject& controllerObject = b.Object(ControllerObject, nullptr);
     auto& controller = controllerObject.AddComponent<MainMenuController>();
