@@ -48,8 +48,9 @@ TEST(WindowPlay, AClickOnThePlayButtonInARealWindowOpensTheCarriages) {
     const fs::path dir = FreshDir("run");
     const fs::path shots = dir / "shots";
     // The game's own clock from its start: the shots bracket the click, which comes 6.5 s after the
-    // window appears.
-    std::ofstream(dir / "script.txt") << "5.5s screenshot before\n14s screenshot after\n15s quit\n";
+    // window appears. The first shot comes before the menu's inactivity hint (4 s after it arrives)
+    // brings its hand over the button.
+    std::ofstream(dir / "script.txt") << "4.5s screenshot before\n14s screenshot after\n15s quit\n";
     std::ofstream(dir / "play.sh") << R"(set -u
 exe=$1; dir=$2
 export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
