@@ -200,7 +200,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
                   (Names{"core::DebugService", "core::AppTimeCounterService", "core::SoundSavedSettings",
                          "krt::AdvertismentController", "core::AnalyticsUserProperties",
                          "core::FirebaseService", "core::BaseEventsSender", "frontend::CategoriesConfig"}));
-        EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
+        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput"}));
 
         // From the first frame on.
         game.RunFrame();
