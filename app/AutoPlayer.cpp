@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraOrder.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
@@ -114,36 +115,51 @@ gameplay::BaseTutorialController* AutoPlayer::Controller() const {
     return c ? c->TryResolve<gameplay::BaseTutorialController>() : nullptr;
 }
 
+engine::Camera* AutoPlayer::CameraFor(const gameplay::BaseTutorialItem& hint) const {
+    // The topmost camera that shows the hint's object, as a finger would see it.
+    for (engine::Camera* c : engine::CamerasForInput(_engine.GetWorld()))
+        if (c->SeesLayer(hint.Owner().Layer())) return c;
+    return nullptr;
+}
+
+// A finger at the hint's first point would press the hinted object (or something of it), not what covers
+// it: a popup over the scene, another item.
+bool AutoPlayer::Reachable(const gameplay::BaseTutorialItem& hint, const gameplay::HintGesture& g) const {
+    if (g.kind == gameplay::HintGesture::Kind::None || g.points.empty()) return false;
+    engine::Camera* camera = CameraFor(hint);
+    if (!camera) return false;
+    engine::World& world = _engine.GetWorld();
+    engine::UIItem* item = _engine.Input().ItemAt(world, camera->WorldToScreenPoint(g.points.front())).item;
+    if (!item) return false;
+    const engine::Transform& hinted = hint.GetTransform();
+    for (const engine::Transform* t = &item->GetTransform(); t; t = t->Parent())
+        if (t == &hinted) return true;
+    for (const engine::Transform* t = hinted.Parent(); t; t = t->Parent())
+        if (t == &item->GetTransform()) return true;
+    return false;
+}
+
 gameplay::BaseTutorialItem* AutoPlayer::Choose(gameplay::BaseTutorialController& controller) {
     // The hint on screen is the one a child is shown.
     if (gameplay::BaseTutorialItem* active = controller.ActiveTutorialItem())
-        if (active->Gesture().kind != gameplay::HintGesture::Kind::None) return active;
-    gameplay::BaseTutorialItem* first = nullptr;
+        if (Reachable(*active, active->Gesture())) return active;
+    // Else, after a while, what lies on top: the latest registered of the reachable hints (a popup's
+    // buttons come after the scene's items).
+    gameplay::BaseTutorialItem* chosen = nullptr;
     for (gameplay::BaseTutorialItem* hint : controller.AvailableTutorialItems())
-        if (hint->Gesture().kind != gameplay::HintGesture::Kind::None) {
-            first = hint;
-            break;
-        }
-    if (!first) {
+        if (Reachable(*hint, hint->Gesture())) chosen = hint;
+    if (!chosen) {
         _availableSince = -1;
         return nullptr;
     }
     if (_availableSince < 0) _availableSince = Now();
-    return Now() - _availableSince >= _options.patienceSeconds ? first : nullptr;
+    return Now() - _availableSince >= _options.patienceSeconds ? chosen : nullptr;
 }
 
 bool AutoPlayer::Plan(gameplay::BaseTutorialItem& hint) {
     const gameplay::HintGesture g = hint.Gesture();
     if (g.kind == gameplay::HintGesture::Kind::None || g.points.empty()) return false;
-    engine::World& world = _engine.GetWorld();
-    // Seen through the topmost camera that shows the hint's object, as a finger would see it.
-    engine::Camera* camera = nullptr;
-    for (engine::Camera* c : engine::CamerasForInput(world))
-        if (c->SeesLayer(hint.Owner().Layer())) {
-            camera = c;
-            break;
-        }
-    if (!camera) camera = _engine.MainCamera();
+    engine::Camera* camera = CameraFor(hint);
     if (!camera) return false;
     auto screen = [camera](engine::Vec3 p) { return camera->WorldToScreenPoint(p); };
     _steps.clear();

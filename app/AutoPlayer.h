@@ -9,12 +9,14 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Engine;
 class Scene;
 } // namespace engine
 namespace gameplay {
 class BaseTutorialController;
 class BaseTutorialItem;
+struct HintGesture;
 } // namespace gameplay
 
 namespace app {
@@ -22,7 +24,8 @@ namespace app {
 // Plays the game as a patient child would: in each scene it waits for the inactivity hint and does what it
 // shows (taps the pointed item, drags it to its place, along its path), through the engine's input path as
 // touches. When a hint is available but none is shown for a while (a popup holds the count), it acts on the
-// first available one. It knows nothing of the scenes beyond their registered hints.
+// one on top: of the hints whose object a finger at their point would reach, the last registered. It knows
+// nothing of the scenes beyond their registered hints.
 //
 // It prints a line per scene left, with the time spent there; with quitAfterChain it stops the run once it
 // is back at the main menu after a level, and, with an idle limit, when a scene offers nothing to act on
@@ -69,6 +72,8 @@ private:
     void OnSceneLoaded(const engine::Scene& scene);
     gameplay::BaseTutorialController* Controller() const;
     gameplay::BaseTutorialItem* Choose(gameplay::BaseTutorialController& controller);
+    engine::Camera* CameraFor(const gameplay::BaseTutorialItem& hint) const;
+    bool Reachable(const gameplay::BaseTutorialItem& hint, const gameplay::HintGesture& gesture) const;
     bool Plan(gameplay::BaseTutorialItem& hint);
     void Stop(std::string reason);
     void Send(engine::ScriptCommand::Kind kind, engine::Vec2 screen);

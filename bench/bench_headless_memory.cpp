@@ -1,6 +1,7 @@
 // A timed run, not a Google benchmark: the real app headless for 20,000 frames (argument: another count) on
 // the driver SDL_VIDEODRIVER names, offscreen (OpenGL) by default. Prints the resident memory every 2,000
 // frames and the peak, which should stay flat: a renderer that queues frames nobody waits for grows here.
+#include "RunFigures.h"
 #include "app/Game.h"
 #include "engine/Log.h"
 
@@ -22,11 +23,7 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
+using bench::PeakMegabytes;
 
 } // namespace
 

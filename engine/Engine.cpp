@@ -115,6 +115,8 @@ bool Engine::Start() {
         return std::nullopt;
     });
     _audio = std::make_unique<AudioSystem>();
+    // On the virtual clock a phrase lasts its length of game time, however fast the frames run.
+    if (_options.headless || _options.virtualClock) _audio->SetGameClockPlayback(true);
     _fonts = std::make_unique<FontLibrary>();
     TextRendererOptions textOptions;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(_renderer, &info) == 0 && info.max_texture_width > 0)

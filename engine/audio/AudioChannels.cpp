@@ -103,6 +103,8 @@ bool AudioChannels::PlayChunk(int channel, std::shared_ptr<Mix_Chunk> chunk, dou
     c->playing = true;
     c->chunk = std::move(chunk);
     c->clipLength = length;
+    c->loop = loop;
+    c->played = 0;
     return true;
 }
 
@@ -208,6 +210,13 @@ void AudioChannels::SetListenerVolume(float volume) {
 void AudioChannels::Update(double deltaSeconds) {
     DrainFinished();
     if (!(deltaSeconds > 0)) return;
+    if (_gameClockPlayback)
+        for (size_t i = 0; i < _channels.size(); ++i) {
+            auto& c = _channels[i];
+            if (!c.playing || c.loop || c.clipLength <= 0) continue;
+            c.played += deltaSeconds;
+            if (c.played >= c.clipLength) Stop(static_cast<int>(i));
+        }
     for (size_t i = 0; i < _channels.size(); ++i) {
         auto& c = _channels[i];
         if (!c.playing || c.fadeSeconds <= 0) continue;

@@ -46,6 +46,11 @@ public:
     float ListenerVolume() const { return _listenerVolume; }
 
     void Update(double deltaSeconds);
+    // On: a clip that does not loop ends once its length has passed in the time given to Update, even
+    // if the device has not played it all (the dummy device plays in real time, slower than a virtual
+    // clock); ends the device reports first still count.
+    void SetGameClockPlayback(bool on) { _gameClockPlayback = on; }
+    bool GameClockPlayback() const { return _gameClockPlayback; }
     // Halts every channel and lets go of every clip; the device may close after this.
     void HaltAll();
 
@@ -59,6 +64,8 @@ private:
         std::shared_ptr<Mix_Chunk>
             chunk; // kept while playing, so a released clip is never freed under the mixer
         double clipLength = 0;
+        bool loop = false;
+        double played = 0;      // seconds of Update time since it started
         double fadeSeconds = 0; // > 0 while fading out
         double fadeLeft = 0;
     };
@@ -74,6 +81,7 @@ private:
     std::vector<Channel> _channels;
     std::vector<MixerGroupConfig> _groups;
     float _listenerVolume = 1.0f;
+    bool _gameClockPlayback = false;
 };
 
 } // namespace engine

@@ -139,6 +139,10 @@ float AudioSystem::ListenerVolume() const {
     return _channels ? _channels->ListenerVolume() : 0.0f;
 }
 
+void AudioSystem::SetGameClockPlayback(bool on) {
+    if (_channels) _channels->SetGameClockPlayback(on);
+}
+
 void AudioSystem::Update(double deltaSeconds) {
     if (_channels) _channels->Update(deltaSeconds);
 }

@@ -54,6 +54,9 @@ public:
 
     // deltaSeconds: the frame's unscaled time, so fades go on while the game is paused.
     void Update(double deltaSeconds);
+    // Clips end by the time given to Update rather than by the device (see AudioChannels): runs on a
+    // virtual clock hear every phrase end when the game's time says so.
+    void SetGameClockPlayback(bool on);
 
 private:
     bool Open(const AudioSystemOptions& options);

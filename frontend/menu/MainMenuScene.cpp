@@ -33,6 +33,9 @@
 #include "frontend/scroll/ScrollableArea.h"
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/scenes/LevelArt.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
+#include "gameplay/tutorial/TutorialInstaller.h"
 
 #include <array>
 #include <string>
@@ -110,7 +113,8 @@ struct Builder {
             Picture(o.GetTransform(), "Backgrounds/Menu", 20, {0, 0}, BackgroundOrder, "Meadow"));
         cover.Cover(camera);
         // The rails both trains stand on, wider than the widest screen.
-        engine::GameObject& track = Object("Track", nullptr, {0, MainMenuScene::TrackY, 2});
+        // The wheels' lowest points lie a little above the pictures' bottom edge.
+        engine::GameObject& track = Object("Track", nullptr, {0, MainMenuScene::TrackY + 0.2f, 2});
         art.Solid(track.GetTransform(), {0, -0.22f}, {90, 0.34f}, {0.55f, 0.36f, 0.2f}, TrackOrder);
         for (int i = -45; i <= 45; ++i)
             art.Solid(track.GetTransform(), {static_cast<float>(i), -0.2f}, {0.28f, 0.5f},
@@ -123,8 +127,9 @@ struct Builder {
         engine::GameObject& engineObject = Object("Engine", &parent, at);
         engine::GameObject& body = Object("Body", &engineObject.GetTransform());
         const float cabX = (100 - 205) * Unit * (facingLeft ? -1.0f : 1.0f);
-        Picture(body.GetTransform(), "Characters/Murrel/Idle", 2.3f, {cabX, TrainHeight * 0.62f},
-                TrainOrder + 1, "Murrel");
+        // The driver in the cab's window, waving out of it.
+        Picture(body.GetTransform(), "Characters/Murrel/Idle", 2.1f, {cabX, TrainHeight * 0.64f},
+                TrainOrder + 3, "Murrel");
         if (auto* sprite = Picture(body.GetTransform(), "Menu/Train/Engine", EngineWidth,
                                    {0, TrainHeight / 2}, TrainOrder + 2, "EnginePicture"))
             sprite->SetFlipX(facingLeft);
@@ -258,6 +263,9 @@ PlayButtonParts BuildPlayButton(Builder& b) {
     PlayButtonParts parts;
     parts.button = &root.AddComponent<PlayButton>();
     parts.button->Inject(b.c);
+    auto& hint = root.AddComponent<gameplay::TapTutorialItem>();
+    hint.Inject(b.c);
+    hint.SetTutorialVoice({"v_MainMenu.StartGame_2"});
     parts.animation = &root.AddComponent<PlayButtonAnimation>();
     parts.animation->Setup(b.tweens, sprites, &glare, size * 0.52f, 1.2f);
     return parts;
@@ -301,6 +309,9 @@ CarriageCategory& BuildCarriage(Builder& b, engine::Transform& parent, CategoryI
     auto& carriage = o.AddComponent<CarriageCategory>();
     carriage.Inject(b.c);
     carriage.Setup(b.tweens, category, &controller, sign.GetTransform(), title.GetTransform());
+    auto& hint = o.AddComponent<gameplay::TapTutorialItem>();
+    hint.Inject(b.c);
+    hint.SetTutorialVoice({"v_MainMenu.StartCategory_1"});
     return carriage;
 }
 
@@ -398,6 +409,10 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
     Builder b(world, c);
     b.Camera();
     b.Background();
+    // The hints first: the carriages and the play button made later find the scheduler.
+    auto& tutorial = b.Object("TutorialController", nullptr).AddComponent<gameplay::BaseTutorialController>();
+    tutorial.Inject(c);
+    gameplay::TutorialInstaller::Install(c, tutorial);
 
     engine::GameObject& controllerObject = b.Object(ControllerObject, nullptr);
     auto& controller = controllerObject.AddComponent<MainMenuController>();

@@ -1,11 +1,14 @@
 #include "frontend/scroll/ScrollableArea.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "frontend/scroll/IScrollMessageReceiver.h"
 #include "frontend/scroll/PageScrollableArea.h"
 
 #include <algorithm>
@@ -59,7 +62,12 @@ void ScrollableArea::Setup(engine::InputSystem& input, engine::TweenEngine& twee
     if (wasOn) OnEnable();
 }
 
+void ScrollableArea::Start() {
+    ShowScrollBar();
+}
+
 void ScrollableArea::OnEnable() {
+    SubscribeParts();
     engine::UIItem* item = _background.Get();
     if (!item) return;
     _down = item->OnDown.Subscribe([this] { BackgroundButtonDown(); });
@@ -73,6 +81,9 @@ void ScrollableArea::OnDisable() {
     _release.Reset();
     _hoverEnter.Reset();
     _hoverExit.Reset();
+    _scrollBarScroll.Reset();
+    _backgroundReshape.Reset();
+    _contentChange.Reset();
     _inputUpdated.Reset();
     _wheel.Reset();
     _isBackgroundButtonOver = false;
@@ -92,13 +103,117 @@ void ScrollableArea::SetValue(float value) {
         _percent = value;
         OnScroll.Raise(*this);
         if (_isBackgroundButtonDown || _isSwipeScrollingInProgress) StopFollowing();
+        SendScrollMessage();
     }
+    SetScrollBarWithoutEvent(_percent);
     PlaceContent(std::max(0.0f, Value() * MaxOffset()));
 }
 
 void ScrollableArea::SetScrollPercentWithoutEvent(float value) {
     _percent = std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f);
+    SetScrollBarWithoutEvent(_percent);
     PlaceContent(std::max(0.0f, Value() * MaxOffset()));
+}
+
+void ScrollableArea::SetScrollBarWithoutEvent(float value) {
+    if (engine::Scrollbar* bar = _scrollBar.Get()) bar->SetValueWithoutEvent(value);
+}
+
+void ScrollableArea::SetScrollBar(engine::Scrollbar* scrollBar) {
+    _scrollBarScroll.Reset();
+    _scrollBar = scrollBar ? engine::Ref<engine::Scrollbar>(*scrollBar) : engine::Ref<engine::Scrollbar>();
+    if (IsActiveAndEnabled()) SubscribeParts();
+    ShowScrollBar();
+    SetScrollBarWithoutEvent(_percent);
+}
+
+void ScrollableArea::SetBackgroundLayoutItem(engine::LayoutItem* layout) {
+    _backgroundReshape.Reset();
+    _backgroundLayoutItem =
+        layout ? engine::Ref<engine::LayoutItem>(*layout) : engine::Ref<engine::LayoutItem>();
+    if (IsActiveAndEnabled()) SubscribeParts();
+}
+
+void ScrollableArea::SetContentLayoutContainer(engine::LayoutContainer* layout) {
+    _contentChange.Reset();
+    _contentLayoutContainer =
+        layout ? engine::Ref<engine::LayoutContainer>(*layout) : engine::Ref<engine::LayoutContainer>();
+    if (IsActiveAndEnabled()) SubscribeParts();
+}
+
+void ScrollableArea::SubscribeParts() {
+    if (engine::Scrollbar* bar = _scrollBar.Get(); bar && !_scrollBarScroll.Active())
+        _scrollBarScroll = bar->OnScroll.Subscribe([this](engine::Scrollbar&) { ScrollBarMoved(); });
+    if (engine::LayoutItem* layout = _backgroundLayoutItem.Get(); layout && !_backgroundReshape.Active())
+        _backgroundReshape = layout->OnReshape.Subscribe([this](engine::Vec2 dMin, engine::Vec2 dMax) {
+            const engine::Vec3 change{dMax.x - dMin.x, dMax.y - dMin.y, 0};
+            ChangeLengths(_contentLength, _visibleAreaLength + Along(change));
+        });
+    if (engine::LayoutContainer* layout = _contentLayoutContainer.Get(); layout && !_contentChange.Active())
+        _contentChange = layout->OnChangeContent.Subscribe([this] {
+            if (engine::LayoutContainer* l = _contentLayoutContainer.Get()) {
+                const engine::Vec2 size = l->Size();
+                ChangeLengths(Along({size.x, size.y, 0}), _visibleAreaLength);
+            }
+        });
+}
+
+void ScrollableArea::ScrollBarMoved() {
+    engine::Scrollbar* bar = _scrollBar.Get();
+    if (!bar) return;
+    // The bar takes over: a swipe in progress ends, a press is let go.
+    _isSwipeScrollingInProgress = false;
+    if (_isBackgroundButtonDown) BackgroundButtonRelease();
+    _inputUpdated.Reset();
+    SetValue(bar->Value());
+}
+
+void ScrollableArea::ShowScrollBar() {
+    if (engine::Scrollbar* bar = _scrollBar.Get()) bar->SetShown(_contentLength > _visibleAreaLength);
+}
+
+engine::GameObject* ScrollableArea::SendMessageTarget() const {
+    engine::UIItem* item = _background.Get();
+    return item ? &item->Owner() : nullptr;
+}
+
+void ScrollableArea::SendScrollMessage() {
+    if (SendMessageOnScrollMethodName.empty()) return;
+    engine::GameObject* target = SendMessageTarget();
+    if (!target) return;
+    // A copy of the name: a receiver may change it.
+    const std::string method = SendMessageOnScrollMethodName;
+    const engine::Ref<ScrollableArea> self(*this);
+    for (auto* component : target->GetComponents<engine::Component>()) {
+        if (!self) return;
+        if (auto* receiver = dynamic_cast<IScrollMessageReceiver*>(component))
+            receiver->OnScrollMessage(method, *this);
+    }
+}
+
+float ScrollableArea::MeasureContentLength() {
+    engine::GameObject* content = _content.Get();
+    bool any = false;
+    float low = 0, high = 0;
+    if (content)
+        for (auto* renderer : content->GetComponentsInChildren<engine::Renderer>(true)) {
+            const engine::Rect r = renderer->Bounds();
+            if (!(r.width > 0 || r.height > 0)) continue;
+            // The world rect's corners in this area's units, along the axis.
+            for (const engine::Vec3 corner :
+                 {engine::Vec3{r.x, r.y, 0}, engine::Vec3{r.x + r.width, r.y + r.height, 0}}) {
+                const float along = Along(GetTransform().InverseTransformPoint(corner));
+                low = any ? std::min(low, along) : along;
+                high = any ? std::max(high, along) : along;
+                any = true;
+            }
+        }
+    if (!any) {
+        engine::LogError("SCROLL", "Unable to measure content length");
+        return _contentLength;
+    }
+    ChangeLengths(high - low, _visibleAreaLength);
+    return _contentLength;
 }
 
 int ScrollableArea::PageIndex() const {
@@ -132,6 +247,7 @@ void ScrollableArea::ChangeLengths(float content, float visible) {
     const float value = newSpan != 0 ? MaxOffset() * Value() / newSpan : 0.0f;
     _contentLength = content;
     _visibleAreaLength = visible;
+    ShowScrollBar();
     SetValue(value);
 }
 
@@ -193,7 +309,14 @@ void ScrollableArea::BackgroundHover(bool over) {
 void ScrollableArea::Wheel() {
     const float delta = _input ? _input->WheelDelta() : 0.0f;
     if (!allowScrollWheel || !(delta != 0) || !std::isfinite(delta)) return;
-    // Away from the user moves back toward the start.
+    // Away from the user moves back toward the start; with a scrollbar, by its own step.
+    if (engine::Scrollbar* bar = _scrollBar.Get()) {
+        if (delta > 0)
+            bar->ScrollUpFixed();
+        else
+            bar->ScrollDownFixed();
+        return;
+    }
     SetValue(Value() + (delta > 0 ? -WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT
                                   : WITHOUT_SCROLLBAR_FIXED_SCROLL_WHEEL_PERCENT));
 }
@@ -284,7 +407,9 @@ void ScrollableArea::BackgroundOverUpdate() {
         _percent = fraction;
         PlaceContent(Along(_contentDest));
         OnScroll.Raise(*this);
+        SendScrollMessage();
     }
+    SetScrollBarWithoutEvent(FractionOf(Along(ContentContainerOffset())));
 }
 
 float ScrollableArea::PredictRest(float p, float v, float dt) const {
@@ -369,6 +494,8 @@ void ScrollableArea::PinTo(float restingOffset, float speed) {
                                      _percent = FractionOf(value);
                                      PlaceContent(value);
                                      OnScroll.Raise(*this);
+                                     SendScrollMessage();
+                                     SetScrollBarWithoutEvent(_percent);
                                      RecalculateCurrentPage();
                                  },
                                  to, speed)

@@ -8,6 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
+#include "engine/ui/LayoutContainer.h"
+#include "engine/ui/LayoutItem.h"
+#include "engine/ui/Scrollbar.h"
+
+#include <string>
+
 namespace engine {
 class InputSystem;
 class TweenEngine;
@@ -43,6 +49,24 @@ public:
     engine::Event<int> OnPageChanged;
     engine::Event<int> OnPinToPageComplete;
     engine::Event<ScrollableArea&> OnScroll;
+    // Sent at every change of position to the IScrollMessageReceiver components of the message target;
+    // empty sends nothing.
+    std::string SendMessageOnScrollMethodName;
+
+    // Optional parts, each replaceable at any time (the subscription moves with it); null takes it away.
+    // The scrollbar shows the position and moves it; it is shown only while the content is longer than
+    // the window. A reshape of the background layout grows or shrinks the window by its change along the
+    // axis; a change of the content layout's content makes its size along the axis the content length.
+    void SetScrollBar(engine::Scrollbar* scrollBar);
+    engine::Scrollbar* ScrollBar() const { return _scrollBar.Get(); }
+    void SetBackgroundLayoutItem(engine::LayoutItem* layout);
+    void SetContentLayoutContainer(engine::LayoutContainer* layout);
+    // The object of the touch surface, whose receivers get the scroll message.
+    engine::GameObject* SendMessageTarget() const;
+    // For authoring: the extent along the axis of every renderer under the content, in this area's units,
+    // made the content length. "Unable to measure content length" (and the length unchanged) when there
+    // is none.
+    float MeasureContentLength();
 
     float ContentLength() const { return _contentLength; }
     float VisibleAreaLength() const { return _visibleAreaLength; }
@@ -70,11 +94,18 @@ public:
     engine::TweenEngine* Tweens() const { return _tweens; }
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PageScrollableArea;
+
+    void SubscribeParts();
+    void ScrollBarMoved();
+    void SendScrollMessage();
+    void ShowScrollBar();
+    void SetScrollBarWithoutEvent(float value);
 
     void ChangeLengths(float content, float visible);
     void PlaceContent(float offsetAlongAxis);
@@ -119,7 +150,12 @@ private:
     float _swipeCurrVelocity = 0;
     float _snapBackVelocity = 0;
 
+    engine::Ref<engine::Scrollbar> _scrollBar;
+    engine::Ref<engine::LayoutItem> _backgroundLayoutItem;
+    engine::Ref<engine::LayoutContainer> _contentLayoutContainer;
+
     engine::Subscription _inputUpdated, _wheel, _down, _release, _hoverEnter, _hoverExit;
+    engine::Subscription _scrollBarScroll, _backgroundReshape, _contentChange;
 };
 
 } // namespace frontend

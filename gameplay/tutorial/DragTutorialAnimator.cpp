@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/DragTutorialAnimator.h"
 
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenEngine.h"
@@ -7,21 +8,15 @@
 namespace gameplay {
 namespace {
 
+engine::Tween Fade(engine::TweenEngine& tweens, engine::Renderer& sprite, float to, double time) {
+    return core::tweens::SpriteRendererExtensions::SetAlpha(tweens, sprite, to, static_cast<float>(time));
+}
+
 constexpr double EdgeWait = 0.5;
 constexpr double FadeTime = 0.2;
 constexpr double PressTime = 0.5;
 constexpr float PressScale = 0.8f;
 constexpr double DragTime = 2.0;
-
-engine::Tween Alpha(engine::TweenEngine& tweens, engine::Renderer& sprite, float to, double time) {
-    engine::Ref<engine::Renderer> ref(&sprite);
-    return tweens.To(
-        sprite, [ref] { return ref ? ref->Alpha() : 0.0f; },
-        [ref](float a) {
-            if (ref) ref->SetAlpha(a);
-        },
-        to, time);
-}
 
 } // namespace
 
@@ -54,14 +49,14 @@ void DragTutorialAnimator::StartAnimation(engine::Vec3 startPos, engine::Vec3 en
     _helpSequence.AppendInterval(EdgeWait);
     // Without a picture the loop keeps its timing.
     if (sprite)
-        _helpSequence.Append(Alpha(*_tweens, *sprite, 1, FadeTime));
+        _helpSequence.Append(Fade(*_tweens, *sprite, 1, FadeTime));
     else
         _helpSequence.AppendInterval(FadeTime);
     _helpSequence.Append(_tweens->Scale(*offset, PressScale, PressTime).SetEase(engine::Ease::OutCubic));
     _helpSequence.Append(_tweens->Move(*offset, end, DragTime).SetEase(engine::Ease::InOutCubic));
     _helpSequence.Append(_tweens->Scale(*offset, 1.0f, PressTime).SetEase(engine::Ease::InCubic));
     if (sprite)
-        _helpSequence.Append(Alpha(*_tweens, *sprite, 0, FadeTime));
+        _helpSequence.Append(Fade(*_tweens, *sprite, 0, FadeTime));
     else
         _helpSequence.AppendInterval(FadeTime);
     _helpSequence.AppendInterval(EdgeWait);

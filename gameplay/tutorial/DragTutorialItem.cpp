@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/DragTutorialItem.h"
 
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
@@ -131,15 +132,8 @@ void DragTutorialItem::RunSequence(engine::Tween move) {
     });
     _sequence.Insert(ShowAt, move);
     for (auto* sprite : visible) {
-        engine::Ref<engine::Renderer> ref(sprite);
-        _sequence.Insert(FadeAt, _tweens
-                                     ->To(
-                                         *sprite, [ref] { return ref ? ref->Alpha() : 0.0f; },
-                                         [ref](float a) {
-                                             if (ref) ref->SetAlpha(a);
-                                         },
-                                         FadedAlpha, FadeTime)
-                                     .SetEase(engine::Ease::Linear));
+        _sequence.Insert(FadeAt, core::tweens::SpriteRendererExtensions::SetAlpha(
+                                     *_tweens, *sprite, FadedAlpha, static_cast<float>(FadeTime)));
     }
     _sequence.Insert(FadeAt, _tweens->Scale(t, EndScale, FadeTime).SetEase(engine::Ease::InOutCubic));
     _sequence.InsertCallback(LoopTime, [self] {

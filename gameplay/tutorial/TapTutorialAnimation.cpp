@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/TapTutorialAnimation.h"
 
+#include "core/tweens/SpriteRendererExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
@@ -8,21 +9,15 @@
 namespace gameplay {
 namespace {
 
+engine::Tween Fade(engine::TweenEngine& tweens, engine::Renderer& sprite, float to, double time) {
+    return core::tweens::SpriteRendererExtensions::SetAlpha(tweens, sprite, to, static_cast<float>(time));
+}
+
 constexpr double FadeTime = 0.2;
 constexpr double TapTime = 0.35;
 constexpr float TapScale = 0.8f;
 constexpr int TapLoops = 4;
 constexpr double RestTime = 1.0;
-
-engine::Tween Alpha(engine::TweenEngine& tweens, engine::Renderer& sprite, float to, double time) {
-    engine::Ref<engine::Renderer> ref(&sprite);
-    return tweens.To(
-        sprite, [ref] { return ref ? ref->Alpha() : 0.0f; },
-        [ref](float a) {
-            if (ref) ref->SetAlpha(a);
-        },
-        to, time);
-}
 
 } // namespace
 
@@ -45,14 +40,14 @@ void TapTutorialAnimation::OnEnable() {
     _tutorialTween = tweens->CreateSequence(*this);
     // Without a picture the loop keeps its timing.
     if (sprite)
-        _tutorialTween.Append(Alpha(*tweens, *sprite, 1, FadeTime));
+        _tutorialTween.Append(Fade(*tweens, *sprite, 1, FadeTime));
     else
         _tutorialTween.AppendInterval(FadeTime);
     _tutorialTween.Append(tweens->Scale(t, TapScale, TapTime)
                               .SetEase(engine::Ease::Linear)
                               .SetLoops(TapLoops, engine::LoopType::Yoyo));
     if (sprite)
-        _tutorialTween.Append(Alpha(*tweens, *sprite, 0, FadeTime));
+        _tutorialTween.Append(Fade(*tweens, *sprite, 0, FadeTime));
     else
         _tutorialTween.AppendInterval(FadeTime);
     _tutorialTween.AppendInterval(RestTime);

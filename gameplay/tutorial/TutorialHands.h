@@ -16,7 +16,7 @@ struct TutorialHands {
     static constexpr std::string_view DragHandPath = "Gameplay/Tutorial/DragHandTemplate";
     static constexpr std::string_view TapHandPicture = "Gameplay/Tutorial/TapHand";
     static constexpr std::string_view DragHandPicture = "Gameplay/Tutorial/DragHand";
-    static constexpr float HandSize = 1.6f; // world units, the longer side
+    static constexpr float HandSize = 2.0f; // world units, the longer side
 
     static void Register(engine::World& world);
 };

@@ -8,7 +8,7 @@ namespace gameplay {
 // A scene adds it on the object the phrase is about:
 //     auto& hint = item.Owner().AddComponent<VoiceTutorialItem>();
 //     hint.Inject(container);
-//     hint.SetTutorialVoice({"v_Gameplay.Menu.Tutorial"});
+//     hint.SetTutorialVoice({"v_Gameplay.Rinkle.Tutorial"});
 class VoiceTutorialItem : public BaseTutorialItem {};
 
 } // namespace gameplay

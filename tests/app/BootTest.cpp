@@ -55,7 +55,8 @@ TEST(Boot, HeadlessRunReachesTheMainMenuAndShootsEachScene) {
     app::Game game(o);
     ASSERT_TRUE(game.Start());
     std::vector<std::string> scenes;
-    auto sub = game.GetWorld().SceneLoaded.Subscribe([&](const engine::Scene& s) { scenes.push_back(s.Name()); });
+    auto sub =
+        game.GetWorld().SceneLoaded.Subscribe([&](const engine::Scene& s) { scenes.push_back(s.Name()); });
     while (game.RunFrame()) {
     }
     EXPECT_EQ(scenes, (std::vector<std::string>{"Logo", "MainMenu"}));
@@ -67,13 +68,16 @@ TEST(Boot, HeadlessRunReachesTheMainMenuAndShootsEachScene) {
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->w, 1280);
     EXPECT_EQ(image->h, 720);
-    // The menu's sky colour fills the corners, where nothing else is drawn.
+    // The menu covers the whole frame (its backdrop, or the backdrop's placeholder where pictures are not
+    // built): no corner shows the logo scene's white.
+    SDL_Surface* logo = IMG_Load((shots / "01-Logo.png").string().c_str());
+    ASSERT_NE(logo, nullptr) << IMG_GetError();
     for (auto [x, y] : {std::pair{4, 4}, std::pair{1275, 4}, std::pair{4, 715}}) {
         Pixel p = PixelAt(image, x, y);
-        EXPECT_NEAR(p.r, 135, 2) << x << "," << y;
-        EXPECT_NEAR(p.g, 207, 2) << x << "," << y;
-        EXPECT_NEAR(p.b, 235, 2) << x << "," << y;
+        Pixel q = PixelAt(logo, x, y);
+        EXPECT_GT(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 30) << x << "," << y;
     }
+    SDL_FreeSurface(logo);
     SDL_FreeSurface(image);
 }
 

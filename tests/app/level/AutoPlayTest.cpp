@@ -50,6 +50,13 @@ TEST(AutoPlay, PlaysAFamiliarizationLevelByItsHintsAlone) {
 TEST(AutoPlay, WithoutHintsItWaitsAndGivesUpAfterItsIdleLimit) {
     LevelRig rig;
     ASSERT_TRUE(rig.Started());
+    // The menu has hints; a scene still without any is the second level's, not built yet.
+    auto& changer = rig.Container().Resolve<core::LevelChanger>();
+    ASSERT_TRUE(
+        rig.RunUntil([&] { return rig.SceneName() == "MainMenu" && !changer.IsLoadingStarted(); }, 600));
+    changer.StartLoadLevel(core::LevelId::Practice, false);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "Practice"; }, 600));
+    rig.Frames(2);
     std::vector<std::string> lines;
     app::AutoPlayer::Options options;
     options.idleLimitSeconds = 5;
@@ -57,7 +64,7 @@ TEST(AutoPlay, WithoutHintsItWaitsAndGivesUpAfterItsIdleLimit) {
                            [&](const std::string& l) { lines.push_back(l); });
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Game().GetEngine().QuitRequested(); }, 60 * 30));
     EXPECT_EQ(player.Gestures(), 0);
-    EXPECT_NE(player.StopReason().find("nothing to act on in MainMenu"), std::string::npos)
+    EXPECT_NE(player.StopReason().find("nothing to act on in Practice"), std::string::npos)
         << player.StopReason();
 }
 

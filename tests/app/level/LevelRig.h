@@ -128,18 +128,21 @@ public:
 
     // Waits until the current item takes taps, then taps it; its name.
     std::string TapCurrentItem() {
-        auto* tapping = Tapping();
-        if (!tapping) return {};
+        if (!Tapping()) return {};
         // The item before it finishes with its phrase, which the dummy audio driver plays in real time: a
-        // fast build runs 300 frames before a short clip ends, so wait in real time too.
-        const auto ready = [&] { return tapping->CurrentItem() && tapping->CurrentItem()->IsAvailable(); };
+        // fast build runs 300 frames before a short clip ends, so wait in real time too. The level may end
+        // meanwhile, so it is looked up again every frame.
+        const auto ready = [&] {
+            auto* t = Tapping();
+            return t && t->CurrentItem() && t->CurrentItem()->IsAvailable();
+        };
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (int frames = 0; !ready(); ++frames) {
-            if (frames >= 300 && std::chrono::steady_clock::now() > deadline) return {};
+            if (!Tapping() || (frames >= 300 && std::chrono::steady_clock::now() > deadline)) return {};
             _game->RunFrame();
             if (frames >= 300) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        gameplay::BaseClickItem* item = tapping->CurrentItem();
+        gameplay::BaseClickItem* item = Tapping()->CurrentItem();
         const std::string name = item->Owner().Name();
         Tap(item->GetTransform().Position());
         return name;

@@ -3,6 +3,8 @@
 #include "core/popups/IHomeExitPreparation.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/level/ISelectCategoryRequest.h"
+#include "gameplay/tutorial/BaseTutorialController.h"
+#include "gameplay/tutorial/BaseTutorialItem.h"
 
 #include <cmath>
 #include <string>
@@ -279,4 +281,22 @@ TEST(MainMenuPlay, PlayButtonLeavesMidSpinWithoutATilt) {
     }
     EXPECT_GT(furthest, 1.5f);
     EXPECT_TRUE(backAtStart);
+}
+
+// The menu's inactivity hints: on the first screen they point at the play button; on the category screen
+// at the carriage in the centre (the one that takes a tap), never at one away from it.
+TEST(MainMenuPlay, HintsPointAtThePlayButtonThenAtTheCentreCarriage) {
+    MenuRig rig;
+    ASSERT_TRUE(rig.Started());
+    ASSERT_TRUE(rig.InMenu());
+    auto* tutorial = rig.Object("TutorialController")->GetComponent<gameplay::BaseTutorialController>();
+    ASSERT_TRUE(rig.RunUntil([&] { return tutorial->TutorialInProgress(); }, 60 * 6));
+    EXPECT_EQ(&tutorial->ActiveTutorialItem()->Owner(), rig.Object("PlayButton"));
+    rig.TapWorld(rig.Object("PlayButton")->GetTransform().Position());
+    EXPECT_FALSE(tutorial->TutorialInProgress());
+    ASSERT_TRUE(rig.RunUntilState(S::ChooseCategory, 60 * 8));
+    ASSERT_TRUE(rig.RunUntil([&] { return tutorial->TutorialInProgress(); }, 60 * 6));
+    EXPECT_EQ(&tutorial->ActiveTutorialItem()->Owner(), &CentreCarriage(rig)->Owner());
+    for (auto* item : tutorial->AvailableTutorialItems())
+        EXPECT_EQ(&item->Owner(), &CentreCarriage(rig)->Owner());
 }

@@ -231,6 +231,26 @@ TEST_F(AudioSystemTest, SoundEndingByItselfIsRetiredByUpdate) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
+TEST_F(AudioSystemTest, OnTheGameClockAClipEndsWhenItsLengthOfUpdateTimeHasPassed) {
+    // The clip is a long one, so the device (playing in real time) cannot end it first.
+    const double length = _clip.Length();
+    ASSERT_GT(length, 0.5);
+    _audio.SetGameClockPlayback(true);
+    auto once = _audio.CreatePlayer("Voice");
+    auto looped = _audio.CreatePlayer("Music");
+    once.Play(_clip, 1.0f, false);
+    looped.Play(_clip, 1.0f, true);
+    _audio.Update(length - 0.1);
+    EXPECT_TRUE(once.IsPlaying());
+    _audio.Update(0.2);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying()); // a loop never ends by itself
+    // Played again, it counts from its new start.
+    once.Play(_clip, 1.0f, false);
+    _audio.Update(length / 2);
+    EXPECT_TRUE(once.IsPlaying());
+}
+
 TEST_F(AudioSystemTest, ReplayingBeforeUpdateIsNotMistakenForTheEnd) {
     auto player = _audio.CreatePlayer("Sfx");
     player.Play(_clip, 1.0f, true);
