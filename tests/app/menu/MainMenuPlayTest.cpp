@@ -98,9 +98,10 @@ TEST(MainMenuPlay, FromTheMenuThroughTheFirstLevelAndBackToTheCategoryChoice) {
     rig.Cycle().AdvanceToNextSubcategory();
     rig.Container().Resolve<gameplay::ISelectCategoryRequest>().ForceShowSelectCategory();
     rig.Container().Resolve<core::IHomeExitPreparation>().PrepareHomeExit();
-    rig.screens.clear();
     ASSERT_TRUE(
         rig.RunUntil([&] { return !rig.Container().Resolve<core::LevelChanger>().IsLoadingStarted(); }, 600));
+    rig.Frames(2); // the second level reports its own screen as it starts
+    rig.screens.clear();
     rig.Container().Resolve<core::LevelChanger>().StartLoadLevel(core::LevelId::MainMenu, true);
     ASSERT_TRUE(rig.InMenu());
     EXPECT_EQ(rig.Menu()->State(), S::ChooseCategory);
