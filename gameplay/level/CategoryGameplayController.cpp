@@ -130,4 +130,20 @@ engine::Task CategoryGameplayController::WaitAndFinish() {
     OnGameplayComplete.Raise();
 }
 
+void CategoryGameplayController::MakePlaces(const WaypointsPreset& preset, const std::string& holderName,
+                                            const std::string& prefix, engine::Ref<engine::GameObject>& holder,
+                                            std::vector<engine::Ref<engine::GameObject>>& places,
+                                            const std::function<void(engine::GameObject&)>& decorate) {
+    if (auto* old = holder.Get()) old->Destroy();
+    places.clear();
+    engine::GameObject& parent = GetWorld().CreateObject(holderName, &GetTransform());
+    holder = &parent;
+    for (std::size_t i = 0; i < preset.Waypoints.size(); ++i) {
+        engine::GameObject& place = GetWorld().CreateObject(prefix + std::to_string(i), &parent.GetTransform());
+        place.GetTransform().SetLocalPosition({preset.Waypoints[i], 0});
+        if (decorate) decorate(place);
+        places.emplace_back(&place);
+    }
+}
+
 } // namespace gameplay

@@ -4,10 +4,12 @@
 #include "engine/Trackable.h"
 #include "engine/render/Animator.h"
 #include "engine/render/CameraAnchor.h"
+#include "gameplay/config/WaypointsPreset.h"
 #include "gameplay/cycle/CategoryID.h"
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/progress/BaseProgressBar.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,11 @@ public:
     BaseProgressBar* ProgressBar() const { return _progressBar.Get(); }
 
 protected:
+    // Replaces the places under `holder` with one object per waypoint of `preset`, named `prefix` and the
+    // index, each given to `decorate` (when set) before it is listed in `places`.
+    void MakePlaces(const WaypointsPreset& preset, const std::string& holderName, const std::string& prefix,
+                    engine::Ref<engine::GameObject>& holder, std::vector<engine::Ref<engine::GameObject>>& places,
+                    const std::function<void(engine::GameObject&)>& decorate = {});
     void PlaceBackground();
     void CacheScreenName() { _screenName = AnalyticsScreenName(); }
     void BindAnchors(engine::Camera& camera);

@@ -22,17 +22,7 @@ void ClickGameplayController::SetBubble(engine::GameObject* bubble, engine::Game
 }
 
 void ClickGameplayController::UsePreset(const WaypointsPreset& preset) {
-    if (auto* old = _places.Get()) old->Destroy();
-    _waypoints.clear();
-    engine::GameObject& places = GetWorld().CreateObject("Places", &GetTransform());
-    _places = &places;
-    for (std::size_t i = 0; i < preset.Waypoints.size(); ++i) {
-        engine::GameObject& place =
-            GetWorld().CreateObject("Place_" + std::to_string(i), &places.GetTransform());
-        place.GetTransform().SetLocalPosition({preset.Waypoints[i], 0});
-        if (_decoratePlace) _decoratePlace(place);
-        _waypoints.emplace_back(&place);
-    }
+    MakePlaces(preset, "Places", "Place_", _places, _waypoints, _decoratePlace);
 }
 
 void ClickGameplayController::ShuffleWaypoints() {

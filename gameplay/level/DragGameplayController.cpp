@@ -39,16 +39,7 @@ void DragGameplayController::SetBubble(engine::GameObject* bubble, engine::GameO
 }
 
 void DragGameplayController::UsePreset(const WaypointsPreset& preset) {
-    if (auto* old = _places.Get()) old->Destroy();
-    _waypoints.clear();
-    engine::GameObject& places = GetWorld().CreateObject("Outlines", &GetTransform());
-    _places = &places;
-    for (std::size_t i = 0; i < preset.Waypoints.size(); ++i) {
-        engine::GameObject& place =
-            GetWorld().CreateObject("Outline_" + std::to_string(i), &places.GetTransform());
-        place.GetTransform().SetLocalPosition({preset.Waypoints[i], 0});
-        _waypoints.emplace_back(&place);
-    }
+    MakePlaces(preset, "Outlines", "Outline_", _places, _waypoints);
 }
 
 void DragGameplayController::Initialize(engine::Camera& camera, BaseProgressBar* bar) {
