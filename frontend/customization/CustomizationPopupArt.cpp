@@ -90,8 +90,14 @@ Button& Tick(Builder& b, engine::Transform& parent, Vec2 at, Stage& stage, Categ
     const Vec2 size{4.3f, 1.6f};
     b.art.RoundedRect(t, {0, -0.12f}, size, 0.8f, edge, {0, 0, 0, 0}, 0, Buttons);
     b.art.RoundedRect(t, {0, 0}, size, 0.8f, P::White, fill, 0.14f, Buttons + 1);
+    // Words of several are wrapped into two lines; a single long word shrinks rather than break.
+    const bool words = text.find(' ') != std::string::npos;
     b.art.Label(t, {0.42f, 0.02f}, text,
-                Style{.size = 0.5f, .color = P::Ink, .wrapWidth = 3.2f, .box = {3.2f, 1.3f}, .minSize = 0.28f},
+                Style{.size = 0.5f,
+                      .color = P::Ink,
+                      .wrapWidth = words ? 3.2f : 0.0f,
+                      .box = {3.2f, 1.3f},
+                      .minSize = 0.24f},
                 Buttons + 3);
     b.art.Disc(t, {-1.58f, 0}, 0.9f, P::White, edge, 0.1f, Buttons + 2);
     engine::GameObject& mark = b.world.CreateObject("Ticked", &t);
@@ -263,7 +269,7 @@ CustomizationSetupStage& Setup(Builder& b, const CustomizationSetupStage::Stages
     // A card across the page: the bar on its left, the percentage on its right, and, when the bar is gone,
     // the closing words across it.
     const float cardY = 2.5f;
-    b.art.RoundedRect(t, {0, cardY}, {16.4f, 2.4f}, 1.0f, P::Sky, P::White, 0.14f, Content, "Card");
+    b.art.RoundedRect(t, {0, cardY}, {17.0f, 2.4f}, 1.0f, P::Sky, P::White, 0.14f, Content, "Card");
     // The cover's travel from x to minus x must take it off the bar and keep it on the card, which bounds
     // the bar's width to a third of the card.
     const float barWidth = 5.4f;

@@ -15,6 +15,7 @@
 #include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/scenes/LevelArt.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 
 #include <array>
 #include <cstdlib>
@@ -34,7 +35,7 @@ constexpr Vec2 CardSize{3.3f, 5.6f};
 constexpr float CardStep = 3.62f;
 constexpr float PictureSize = 2.5f;
 
-enum Order { Back = 1, Card = 4, Picture = 8, Text = 10, Badge = 12, Buttons = 16 };
+enum Order { Back = 1, Card = 4, Picture = 8, Text = 10, Badge = 12, Ribbon = 14, Buttons = 18 };
 
 struct Accent {
     Color fill, edge;
@@ -143,6 +144,8 @@ engine::GameObject& SubCategoryCard(core::PopupArt& art, engine::Transform& pare
     button.SetSubCategory(subCategory);
     button.SetAdsIcon(&AdsBadge(art, t));
     button.Inject(c);
+    // The scene's inactivity hints, and the automatic player, may point at the open sub-categories.
+    card.AddComponent<gameplay::TapTutorialItem>().Inject(c);
     return card;
 }
 
@@ -153,6 +156,21 @@ engine::GameObject& BuildVariant(engine::World& w, engine::Transform* parent, en
     auto& variant = root.AddComponent<SelectSubCategoryPopupVariant>();
     variant.SetCategoryId(category);
     core::PopupArt art(w, c);
+    // The category's name on a ribbon across the window's top, as on its carriage.
+    const std::string name(core::utils::EnumName(category));
+    const float ribbonY = PanelSize.y / 2 - 0.05f;
+    engine::Transform& t = root.GetTransform();
+    art.Panel(t, {0, ribbonY}, {9.0f, 1.9f}, 0.95f, P::Grape, P::GrapeEdge, 0.18f, Ribbon);
+    art.RoundedRect(t, {0, ribbonY + 0.4f}, {7.6f, 0.4f}, 0.2f, {1, 1, 1, 0.3f}, {0, 0, 0, 0}, 0, Ribbon + 1,
+                    "Shine");
+    art.Label(t, {0, ribbonY + 0.04f}, art.Text("Menu.Category." + name, name),
+              Style{.size = 0.95f,
+                    .color = P::White,
+                    .outline = 0.07f,
+                    .outlineColor = P::Outline,
+                    .box = {7.8f, 1.5f},
+                    .minSize = 0.5f},
+              Ribbon + 3);
     for (int n = 1; n <= gameplay::CurrentCycle::SubcategoryCount; ++n) {
         const float x = (static_cast<float>(n) - 3.0f) * CardStep;
         engine::GameObject& card = SubCategoryCard(art, root.GetTransform(), c, category, n, {x, -0.1f});

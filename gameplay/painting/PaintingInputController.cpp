@@ -15,6 +15,22 @@ void PaintingInputController::SetFigure(PaintingPointsConnectionSet* figure) {
     SetStrokeSet(figure);
 }
 
+PaintingPointsConnectionSet* PaintingInputController::Figure() const {
+    return _figure.Get();
+}
+
+bool PaintingInputController::IsAvailable() const {
+    auto* figure = _figure.Get();
+    return figure && IsActiveAndEnabled() && figure->IsStrokingActive() && !figure->IsComplete &&
+           !IsPressed() && !IsFlyingBack();
+}
+
+engine::Transform* PaintingInputController::DragTutorialTarget() const {
+    auto* figure = _figure.Get();
+    auto* next = figure ? figure->NextSegment() : nullptr;
+    return next ? &next->GetTransform() : nullptr;
+}
+
 void PaintingInputController::OnEnable() {
     _subscriptions.clear();
     std::vector<engine::UIItem*> items{UIItemOf()};

@@ -5,6 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/mechanics/PointsConnectionInput.h"
+#include "gameplay/tutorial/ITutorialItem.h"
 
 #include <functional>
 #include <vector>
@@ -23,12 +24,15 @@ class PaintingPoint;
 // connected point, starts painting; the drop follows that one finger (the mouse when the press was the
 // mouse's) and connects the points it passes over; when the finger lifts, the drop flies back to the last
 // connected point in 0.5 s.
-class PaintingInputController : public PointsConnectionInput {
+//
+// The drop is also what the painting hint points at: it can be taken while its figure waits for the finger.
+class PaintingInputController : public PointsConnectionInput, public ITutorialItem {
 public:
     static constexpr double FlyBackTime = 0.5;
     static constexpr int NoFinger = -1;
 
     void SetFigure(PaintingPointsConnectionSet* figure);
+    PaintingPointsConnectionSet* Figure() const;
     void SetTweens(engine::TweenEngine* tweens) { _tweens = tweens; }
     void SetInputSystem(engine::InputSystem* input) { _input = input; }
     // Called every frame while the finger is down: the inactivity hint's count starts again.
@@ -38,6 +42,10 @@ public:
     int FingerId() const { return _fingerId; }
     bool IsFlyingBack() const { return _flyBack.IsActive(); }
     engine::UIItem* CurrentUIItem() const { return _currentUIItem.Get(); }
+
+    bool IsAvailable() const override;
+    // The point that waits for the drop.
+    engine::Transform* DragTutorialTarget() const override;
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Trackable.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/tutorial/IPulsingItem.h"
 #include "gameplay/tutorial/ITutorialItem.h"
 
 #include <string>
@@ -19,7 +20,7 @@ class RinkleGameController;
 
 // One hexagon of the hopping board: it shows an item, tells its level when it is tapped, and answers with
 // a pulse or a flash of its right or wrong outline.
-class RinkleHexagon : public core::AbstractButton, public ITutorialItem {
+class RinkleHexagon : public core::AbstractButton, public ITutorialItem, public IPulsingItem {
 public:
     static constexpr float PulseScale = 1.2f;
     static constexpr double PulseTime = 0.2;
@@ -40,7 +41,7 @@ public:
     bool IsAvailable() const override;
     engine::Transform* DragTutorialTarget() const override { return nullptr; }
 
-    void Pulse();
+    void Pulse() override;
     void RightResponse();
     void WrongResponse();
 

@@ -199,17 +199,9 @@ void RegisterFigure(engine::World& world, const std::string& path, const std::st
             }
             figure.SetInputController(&input);
 
-            // The hint on every point: while it waits, a ghost drop shows the rest of the way round.
-            for (std::size_t i = 0; i < segments.size(); ++i) {
-                auto& hint = segments[i]->Owner().AddComponent<PaintingPathTutorialItem>();
-                hint.Inject(c);
-                hint.SetNewItem(&drop.GetTransform());
-                // From this point on and back to the first, which waits only for the closing stroke.
-                std::vector<engine::Transform*> path;
-                for (std::size_t k = i == 0 ? segments.size() : i; k <= segments.size(); ++k)
-                    path.push_back(&segments[k % segments.size()]->GetTransform());
-                hint.SetPath(path);
-            }
+            // The hint on the drop: while the figure waits, a ghost drop shows the rest of the way round.
+            auto& hint = drop.AddComponent<PaintingPathTutorialItem>();
+            hint.Inject(c);
             return object;
         });
 }

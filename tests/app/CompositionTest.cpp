@@ -216,7 +216,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
                    "core::SoundSavedSettings", "krt::AdvertismentController", "frontend::FeedbackController",
                    "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
                    "core::BaseEventsSender", "frontend::CategoriesConfig"}));
-        EXPECT_EQ(container.TickOrder(), Names{"core::DeviceInfo"});
+        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput"}));
 
         // From the first frame on.
         game.RunFrame();

@@ -1,3 +1,4 @@
+#include "support/FirstStartAnswers.h"
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -47,10 +48,11 @@ TEST(WindowPlay, AClickOnThePlayButtonInARealWindowOpensTheCarriages) {
     if (!Have("xdotool")) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
     const fs::path dir = FreshDir("run");
     const fs::path shots = dir / "shots";
-    // The game's own clock from its start: the shots bracket the click, which comes 6.5 s after the
-    // window appears. The first shot comes before the menu's inactivity hint (4 s after it arrives)
-    // brings its hand over the button.
-    std::ofstream(dir / "script.txt") << "4.5s screenshot before\n14s screenshot after\n15s quit\n";
+    // A later start: the first start's questions were answered, so only the two logos (7.5 s) come first.
+    testsupport::AnswerFirstStart(dir / "data");
+    // The game's own clock from its start: the shots bracket the click, which comes 12.5 s after the
+    // window appears (the game's clock runs behind the wall clock while its frames are slow).
+    std::ofstream(dir / "script.txt") << "9s screenshot before\n20s screenshot after\n21s quit\n";
     std::ofstream(dir / "play.sh") << R"(set -u
 exe=$1; dir=$2
 export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
@@ -58,7 +60,7 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN
 pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "Murrel" 2>/dev/null | head -n 1)
 if [ -z "$wid" ]; then echo "no window appeared"; kill $pid; exit 3; fi
-sleep 6.5
+sleep 12.5
 # The play button: world (2.6, -0.9) at 72 pixels a unit around the middle of 1280x720.
 xdotool mousemove --window "$wid" 827 425 click 1
 wait $pid

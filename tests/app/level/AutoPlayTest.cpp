@@ -74,6 +74,8 @@ TEST(AutoPlay, TheGameRunsHeadlessWithAutoplayAndReportsEachScene) {
     const fs::path data = FreshDir("autoplay");
     const std::string command = std::string(GAME_APP_EXE) +
                                 " --headless --autoplay --frames 20000 --data-dir " + data.string() +
+                                // A first start: a parent's answers to the start-up questions.
+                                " --script " + GAME_SOURCE_RESOURCES + "/../scripts/play-answers.txt" +
                                 " 2>/dev/null";
     FILE* out = ::popen(command.c_str(), "r");
     ASSERT_NE(out, nullptr);

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/FirstStartAnswers.h"
 #include "app/Game.h"
 #include "core/scenes/LevelChanger.h"
 #include "engine/GameObject.h"
@@ -49,6 +50,8 @@ public:
     explicit LevelRig(int width = 1280, int height = 720, fs::path screenshots = {},
                       std::vector<fs::path> extraRoots = {}) {
         _data = FreshDir("data");
+        // Past the start-up questions and the questionnaire, which wait for a parent on a first start.
+        testsupport::AnswerFirstStart(_data);
         engine::EngineOptions o;
         o.headless = true;
         o.dataDir = _data;

@@ -194,9 +194,10 @@ TEST(PaintingPlay, WrongPointsDoNothingAndALiftSendsTheDropBack) {
                       .FindObject("TutorialController")
                       ->GetComponent<gameplay::BaseTutorialController>();
     ASSERT_TRUE(rig.RunUntil([&] { return hints->TutorialInProgress(); }, 5));
-    EXPECT_EQ(&hints->ActiveTutorialItem()->Owner(), &points[1]->Owner());
+    EXPECT_EQ(&hints->ActiveTutorialItem()->Owner(), &figure->InputController()->Owner()) << "on the drop";
     EXPECT_EQ(hints->ActiveTutorialItem()->Gesture().points.size(), points.size() + 1)
         << "from the drop round the figure and back to its first point";
+    EXPECT_EQ(figure->InputController()->DragTutorialTarget(), &points[1]->GetTransform());
 
     // Straight to a point that is not the next one, well clear of the next: refused.
     const std::size_t n = points.size();
@@ -344,6 +345,9 @@ TEST(PaintingLook, NothingIsCutOffAtAnyScreenShape) {
         }
         ASSERT_TRUE(p.Enter(CategoryID::Animals, 1, items));
         const std::size_t n = p.Points().size();
+        rig.Frames(50); // the hint's ghost half-way
+        rig.Game().GetEngine().RequestScreenshot("painting-hint-" + size);
+        rig.Frames(1);
         p.Down(p.Drop());
         p.Paint(1, n / 2);
         rig.Game().GetEngine().RequestScreenshot("painting-drawing-" + size);

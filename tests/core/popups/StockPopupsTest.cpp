@@ -1,3 +1,4 @@
+#include "AskingGate.h"
 #include "PopupHarness.h"
 
 #include "core/analytics/BaseEventsSender.h"
@@ -77,24 +78,6 @@ struct NoAdverts final : core::IAdvertismentController {
     void Show(core::AdType, const std::string&) override {}
     void ShowForced(core::AdType, const std::string&) override {}
     void Show(core::AdType, core::AdType, const std::string&) override {}
-};
-
-// A gate that asks: a transition waits for the answer and runs only after a right one.
-struct AskingGate final : core::IParentalControl {
-    engine::Event<bool> result;
-    std::vector<std::function<void()>> waiting;
-    engine::Event<bool>& OnParentalControlResult() override { return result; }
-    std::string Question() const override { return "2 + 3"; }
-    void ControlTransition(std::function<void()> transition, core::ParentalControlShowMode) override {
-        waiting.push_back(std::move(transition));
-    }
-    void Answer(bool right) {
-        auto asked = std::exchange(waiting, {});
-        result.Raise(right);
-        if (right)
-            for (auto& transition : asked)
-                if (transition) transition();
-    }
 };
 
 struct NotingPushController : core::IPushRequestConfirm {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/popups/AskingGate.h"
 #include "core/popups/PopupHarness.h"
 
 #include "core/analytics/BaseEventsSender.h"
@@ -64,24 +65,6 @@ struct RecordingAnalytics final : core::IAnalyticsService {
     void SetUserProperty(core::AnalyticsUserPropertyId, std::string_view) override {}
 };
 
-// A gate that asks: a transition waits for the answer and runs only after a right one.
-struct AskingGate final : core::IParentalControl {
-    engine::Event<bool> result;
-    std::vector<std::function<void()>> waiting;
-    engine::Event<bool>& OnParentalControlResult() override { return result; }
-    std::string Question() const override { return "2 + 3"; }
-    void ControlTransition(std::function<void()> transition, core::ParentalControlShowMode) override {
-        waiting.push_back(std::move(transition));
-    }
-    void Answer(bool right) {
-        auto asked = std::exchange(waiting, {});
-        result.Raise(right);
-        if (right)
-            for (auto& transition : asked)
-                if (transition) transition();
-    }
-};
-
 // The debug service's lines with their colours.
 struct RecordingDebug final : core::IDebugService {
     std::vector<std::string> lines;
@@ -115,7 +98,7 @@ public:
     ScriptedAdverts adverts;
     RecordingAnalytics analytics;
     core::BaseEventsSender sender{analytics, adverts};
-    AskingGate gate;
+    popuptest::AskingGate gate;
     RecordingDebug debug;
     engine::DeviceServices device;
     core::RuntimeEnvironment environment;

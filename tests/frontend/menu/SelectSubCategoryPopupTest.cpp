@@ -2,6 +2,7 @@
 #include "MenuRig.h"
 #include "engine/text/Label.h"
 #include "frontend/menu/SelectSubCategoryButton.h"
+#include "gameplay/tutorial/TapTutorialItem.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +77,10 @@ TEST_F(SelectSubCategoryPopupTest, OpensWithTheFiveSubcategoriesOfTheCarriagesCa
         EXPECT_EQ(b.AdsIcon()->ActiveInHierarchy(), n == 2);
         EXPECT_EQ(b.IsAvailable(), n != 2);
         EXPECT_EQ(b.DragTutorialTarget(), nullptr);
+        auto* hint = b.Owner().GetComponent<gameplay::TapTutorialItem>();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->TutorialItem(), static_cast<gameplay::ITutorialItem*>(&b));
+        EXPECT_EQ(hint->IsAvailable(), n != 2);
     }
     // The name of each sub-category's lead item, in English here (with its number where no picture is built).
     EXPECT_THAT(Labels(buttons[0]->Owner()), testing::Contains("Carrot"));

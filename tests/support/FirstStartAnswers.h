@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/storage/PreferenceStore.h"
+
+#include <filesystem>
+
+namespace testsupport {
+
+// What a first start leaves in a data folder once a parent has answered it: an age, the terms accepted,
+// and the questionnaire finished. For play-tests that start the app and are about what comes after.
+inline void AnswerFirstStart(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    engine::PreferenceStore prefs(dataDir / "prefs.sqlite");
+    prefs.SetInt("USER_AGE", 6);
+    prefs.SetInt("TERMSOFUSE_ANSWERED", 0);
+    prefs.SetInt("Common.CustomizationComplete", 1);
+    prefs.Flush();
+}
+
+} // namespace testsupport
