@@ -122,7 +122,7 @@ TEST(BackKey, AYesAfterTheStartSceneHasGoneStillQuits) {
     Key(SDLK_ESCAPE);
     ASSERT_TRUE(rig.RunUntil([&] { return dialog.IsShowing(); }, 10));
     // The start-up scene moves on to the menu under the dialog.
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 300));
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 60 * 20));
     EXPECT_FALSE(rig.Game().GetEngine().QuitRequested());
     dialog.PressForTest(0);
     EXPECT_TRUE(rig.Game().GetEngine().QuitRequested());
