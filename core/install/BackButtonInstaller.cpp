@@ -7,12 +7,17 @@
 
 namespace core {
 
-void BackButtonInstaller::Install(engine::Container& c, engine::UIItem* backButton,
-                                  engine::UIItem* closeAppButton) {
+void BackButtonInstaller::BindButtons(engine::Container& c, engine::UIItem* backButton,
+                                      engine::UIItem* closeAppButton) {
     if (backButton)
         c.Bind<engine::UIItem>().WithId(BackButtonController::BackButtonId).FromInstance(*backButton);
     if (closeAppButton)
         c.Bind<engine::UIItem>().WithId(BackButtonController::CloseAppButtonId).FromInstance(*closeAppButton);
+}
+
+void BackButtonInstaller::Install(engine::Container& c, engine::UIItem* backButton,
+                                  engine::UIItem* closeAppButton) {
+    BindButtons(c, backButton, closeAppButton);
     c.BindInterfacesAndSelfTo<BackButtonController>()
         .FromFactory(
             [](engine::Container& container) { return BackButtonController::FromContainer(container); })

@@ -12,6 +12,11 @@ namespace core {
 struct BackButtonInstaller {
     static void Install(engine::Container& sceneContainer, engine::UIItem* backButton,
                         engine::UIItem* closeAppButton);
+
+protected:
+    // Only the two buttons, each when given: for installers that bind a controller of their own.
+    static void BindButtons(engine::Container& sceneContainer, engine::UIItem* backButton,
+                            engine::UIItem* closeAppButton);
 };
 
 } // namespace core

@@ -15,11 +15,14 @@ BackButtonController::BackButtonController(LevelChanger& levelChanger, PopupMana
     : _levelChanger(levelChanger), _popupManager(popupManager), _input(input), _backButton(backButton),
       _closeAppButton(closeAppButton), _crosspromoAdView(crosspromoAdView) {}
 
+BackButtonController::BackButtonController(engine::Container& c)
+    : BackButtonController(c.Resolve<LevelChanger>(), c.Resolve<PopupManager>(),
+                           c.TryResolve<engine::InputSystem>(), c.TryResolve<engine::UIItem>(BackButtonId),
+                           c.TryResolve<engine::UIItem>(CloseAppButtonId),
+                           c.TryResolve<IBackButtonListiner>(CrosspromoAdViewId)) {}
+
 std::unique_ptr<BackButtonController> BackButtonController::FromContainer(engine::Container& c) {
-    return std::make_unique<BackButtonController>(
-        c.Resolve<LevelChanger>(), c.Resolve<PopupManager>(), c.TryResolve<engine::InputSystem>(),
-        c.TryResolve<engine::UIItem>(BackButtonId), c.TryResolve<engine::UIItem>(CloseAppButtonId),
-        c.TryResolve<IBackButtonListiner>(CrosspromoAdViewId));
+    return std::make_unique<BackButtonController>(c);
 }
 
 void BackButtonController::Initialize() {
@@ -36,16 +39,21 @@ void BackButtonController::Tick() {
     if (_input && _input->BackKeyReleasedThisFrame()) OnBackButtonPressed();
 }
 
-void BackButtonController::OnBackButtonPressed() {
+bool BackButtonController::TakenBeforeTheScene() {
     if (_crosspromoAdView && _crosspromoAdView->ActivateForBackButton()) {
         _crosspromoAdView->BackButtonClick();
-        return;
+        return true;
     }
-    if (_isSceneLoading) return;
+    if (_isSceneLoading) return true;
     if (_popupManager.IsAnyPopupsOpened()) {
         _popupManager.ClosePopup();
-        return;
+        return true;
     }
+    return false;
+}
+
+void BackButtonController::OnBackButtonPressed() {
+    if (TakenBeforeTheScene()) return;
     if (auto* back = _backButton.Get()) {
         back->SimulateClick();
         return;

@@ -34,6 +34,7 @@ public:
                          engine::UIItem* backButton, engine::UIItem* closeAppButton,
                          IBackButtonListiner* crosspromoAdView);
     // From the scene container: the three optional bindings are looked up by their identifiers.
+    explicit BackButtonController(engine::Container& sceneContainer);
     static std::unique_ptr<BackButtonController> FromContainer(engine::Container& container);
 
     void Initialize() override;
@@ -44,6 +45,10 @@ public:
     bool IsSceneLoading() const { return _isSceneLoading; }
 
 protected:
+    // The first three rules, which every scene keeps: true when the listener, the load screen or the popup
+    // stack took the key.
+    bool TakenBeforeTheScene();
+
     LevelChanger& _levelChanger;
     PopupManager& _popupManager;
     engine::InputSystem* _input;

@@ -1,9 +1,6 @@
 #include "frontend/menu/MainMenuBackButtonController.h"
 
-#include "core/popups/PopupManager.h"
-#include "core/scenes/LevelChanger.h"
 #include "engine/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
@@ -19,43 +16,19 @@
 
 namespace frontend {
 
-MainMenuBackButtonController::MainMenuBackButtonController(core::LevelChanger& levelChanger,
-                                                           core::PopupManager& popupManager,
-                                                           engine::InputSystem* input,
-                                                           MainMenuController& mainMenuController,
-                                                           engine::UIItem* closeAppButton,
-                                                           IBackButtonListiner* crosspromoAdView)
-    : _levelChanger(levelChanger), _popupManager(popupManager), _input(input),
-      _mainMenuController(mainMenuController),
-      _closeAppButton(closeAppButton ? engine::Ref<engine::UIItem>(*closeAppButton)
-                                     : engine::Ref<engine::UIItem>()),
-      _crosspromoAdView(crosspromoAdView) {}
+MainMenuBackButtonController::MainMenuBackButtonController(
+    core::LevelChanger& levelChanger, core::PopupManager& popupManager, engine::InputSystem* input,
+    MainMenuController& mainMenuController, engine::UIItem* backButton, engine::UIItem* closeAppButton,
+    core::IBackButtonListiner* crosspromoAdView)
+    : BackButtonController(levelChanger, popupManager, input, backButton, closeAppButton, crosspromoAdView),
+      _mainMenuController(mainMenuController) {}
 
-void MainMenuBackButtonController::Initialize() {
-    _loadScreenShow = _levelChanger.OnLoadScreenShow.Subscribe([this] { _isSceneLoading = true; });
-    _loadScreenHide = _levelChanger.OnLoadScreenHide.Subscribe([this] { _isSceneLoading = false; });
-}
-
-void MainMenuBackButtonController::Dispose() {
-    _loadScreenShow.Reset();
-    _loadScreenHide.Reset();
-}
-
-void MainMenuBackButtonController::Tick() {
-    if (_input && _input->BackKeyReleasedThisFrame()) OnBackButtonPressed();
-}
+MainMenuBackButtonController::MainMenuBackButtonController(engine::Container& sceneContainer,
+                                                           MainMenuController& mainMenuController)
+    : BackButtonController(sceneContainer), _mainMenuController(mainMenuController) {}
 
 void MainMenuBackButtonController::OnBackButtonPressed() {
-    if (_crosspromoAdView && _crosspromoAdView->ActivateForBackButton()) {
-        _crosspromoAdView->BackButtonClick();
-        return;
-    }
-    if (_isSceneLoading) return;
-    core::PopupManager* popups = _popupManager.Get();
-    if (popups && popups->IsAnyPopupsOpened()) {
-        popups->ClosePopup();
-        return;
-    }
+    if (TakenBeforeTheScene()) return;
     MainMenuController* menu = _mainMenuController.Get();
     if (!menu) return;
     if (menu->State() == MainMenuState::ChooseCategory) {

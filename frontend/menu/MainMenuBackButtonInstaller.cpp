@@ -1,10 +1,7 @@
 #include "frontend/menu/MainMenuBackButtonInstaller.h"
 
-#include "core/popups/PopupManager.h"
-#include "core/scenes/LevelChanger.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
@@ -21,30 +18,20 @@
 
 #include <memory>
 #include <stdexcept>
-#include <string>
 
 namespace frontend {
 
 void MainMenuBackButtonInstaller::Install(engine::Container& c, MainMenuController& mainMenuController,
                                           engine::UIItem* backButton, engine::UIItem* closeAppButton) {
     using Controller = MainMenuBackButtonController;
-    if (backButton)
-        c.Bind<engine::UIItem>().FromInstance(*backButton).WithId(std::string(Controller::BackButtonId));
-    if (closeAppButton)
-        c.Bind<engine::UIItem>()
-            .FromInstance(*closeAppButton)
-            .WithId(std::string(Controller::CloseAppButtonId));
+    BindButtons(c, backButton, closeAppButton);
     engine::Ref<MainMenuController> menu(mainMenuController);
-    c.BindInterfacesAndSelfTo<Controller>()
+    c.BindInterfacesAndSelfTo<Controller, core::BackButtonController>()
         .FromFactory([menu](engine::Container& sc) {
             MainMenuController* controller = menu.Get();
             if (!controller)
                 throw std::logic_error("MainMenuBackButtonController: the menu controller is gone");
-            return std::make_unique<Controller>(
-                sc.Resolve<core::LevelChanger>(), sc.Resolve<core::PopupManager>(),
-                sc.TryResolve<engine::InputSystem>(), *controller,
-                sc.TryResolve<engine::UIItem>(std::string(Controller::CloseAppButtonId)),
-                sc.TryResolve<IBackButtonListiner>(std::string(Controller::CrosspromoAdViewId)));
+            return std::make_unique<Controller>(sc, *controller);
         })
         .AsSingle()
         .NonLazy();

@@ -3,6 +3,7 @@
 #include "core/popups/PopupArt.h"
 #include "core/popups/PopupManager.h"
 #include "core/popups/buttons/PopupOpenButton.h"
+#include "core/scenes/CloseAppButton.h"
 #include "core/utils/EnumUtil.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -445,7 +446,8 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
                                                "\u2699", PopupPalette::Grape, PopupPalette::GrapeEdge);
     settings.AddComponent<core::PopupOpenButton>(core::PopupId::Settings).Inject(c);
     // The store links ride with the play-button screen; the parents' categories stay on both screens.
-    engine::GameObject& storeAnchor = b.Anchored("StoreButtonsAnchor", engine::AnchorPoint::UpperLeft, {80, -80});
+    engine::GameObject& storeAnchor =
+        b.Anchored("StoreButtonsAnchor", engine::AnchorPoint::UpperLeft, {80, -80});
     engine::GameObject& storeButtons = b.Object("StoreButtons", &storeAnchor.GetTransform());
     MenuSideButtons::PlaceStoreButtons(world, c, storeButtons.GetTransform());
     engine::GameObject& parentsAnchor =
@@ -463,11 +465,17 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
 
     MainMenuGorvelScrollButton& left = Arrow(b, *train.pager, -1);
     MainMenuGorvelScrollButton& right = Arrow(b, *train.pager, +1);
-    ui.Setup(b.tweens, {&mainMenuUI.GetTransform(), &storeButtons.GetTransform()}, {&chooseCategoryUI.GetTransform()},
-             {&left.GetTransform(), &right.GetTransform()}, &title.GetTransform());
+    ui.Setup(b.tweens, {&mainMenuUI.GetTransform(), &storeButtons.GetTransform()},
+             {&chooseCategoryUI.GetTransform()}, {&left.GetTransform(), &right.GetTransform()},
+             &title.GetTransform());
 
     controller.SetSceneObjects({&ui, play.button, play.animation, &start, train.scroll});
-    MainMenuBackButtonInstaller::Install(c, controller, backObject.GetComponent<engine::UIItem>(), nullptr);
+    // Without a collider: only the back key on the play-button screen presses it, to ask whether to quit.
+    engine::GameObject& closeAppObject = b.Object("CloseAppButton", nullptr);
+    auto& closeAppItem = closeAppObject.AddComponent<engine::UIItem>();
+    closeAppObject.AddComponent<core::CloseAppButton>().Inject(c);
+    MainMenuBackButtonInstaller::Install(c, controller, backObject.GetComponent<engine::UIItem>(),
+                                         &closeAppItem);
     return controller;
 }
 

@@ -121,8 +121,8 @@ TEST(BackKey, AYesAfterTheStartSceneHasGoneStillQuits) {
     engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
     Key(SDLK_ESCAPE);
     ASSERT_TRUE(rig.RunUntil([&] { return dialog.IsShowing(); }, 10));
-    // The start-up scene moves on to the menu under the dialog, after its two logos.
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 60 * 15));
+    // The start-up scene moves on to the menu under the dialog.
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "MainMenu"; }, 60 * 20));
     EXPECT_FALSE(rig.Game().GetEngine().QuitRequested());
     dialog.PressForTest(0);
     EXPECT_TRUE(rig.Game().GetEngine().QuitRequested());

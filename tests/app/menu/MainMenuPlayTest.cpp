@@ -2,6 +2,7 @@
 
 #include "core/popups/IHomeExitPreparation.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/AlertDialog.h"
 #include "gameplay/level/ISelectCategoryRequest.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/BaseTutorialItem.h"
@@ -245,8 +246,50 @@ TEST(MainMenuPlay, BackKeyAndTheParentsPopup) {
     rig.BackKey(); // during the ride: nothing
     EXPECT_EQ(rig.Menu()->State(), S::TransitionToPlayButton);
     ASSERT_TRUE(rig.RunUntilState(S::PlayButton, 60 * 4));
-    rig.BackKey(); // no close-app button in this scene yet: nothing
+    engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
+    rig.BackKey(); // on the play-button screen: the quit question
     EXPECT_EQ(rig.Menu()->State(), S::PlayButton);
+    EXPECT_TRUE(dialog.IsShowing());
+}
+
+// On the play-button screen the back key first closes an open popup and only then asks whether to quit;
+// "No" lets it ask again, and the back key on the question cancels it, which quits.
+TEST(MainMenuPlay, BackKeyOnThePlayButtonScreenAsksToQuit) {
+    MenuRig rig;
+    ASSERT_TRUE(rig.Started());
+    ASSERT_TRUE(rig.InMenu());
+    ASSERT_EQ(rig.Menu()->State(), S::PlayButton);
+    engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
+    rig.Popups().ShowPopup(core::PopupId::ParentalCustomization);
+    ASSERT_TRUE(rig.Popups().IsAnyPopupsOpened());
+    rig.BackKey();
+    EXPECT_TRUE(rig.RunUntil([&] { return !rig.Popups().IsAnyPopupsOpened(); }, 60));
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_EQ(rig.Menu()->State(), S::PlayButton);
+
+    rig.BackKey();
+    ASSERT_TRUE(dialog.IsShowing());
+    rig.BackKey(); // taken by the question as a cancel, not by the menu as well
+    rig.Frames(2);
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_TRUE(rig.Game().GetEngine().QuitRequested());
+}
+
+TEST(MainMenuPlay, AQuitQuestionAnsweredNoIsAskedAgain) {
+    MenuRig rig;
+    ASSERT_TRUE(rig.Started());
+    ASSERT_TRUE(rig.InMenu());
+    engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
+    rig.BackKey();
+    ASSERT_TRUE(dialog.IsShowing());
+    dialog.PressForTest(1); // "No"
+    rig.Frames(2);
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_FALSE(rig.Game().GetEngine().QuitRequested());
+    EXPECT_EQ(rig.Menu()->State(), S::PlayButton);
+    rig.BackKey();
+    EXPECT_TRUE(dialog.IsShowing());
+    EXPECT_EQ(dialog.Waiting(), 0u);
 }
 
 // The play button's exit in the middle of its entrance spin: it still grows out and fades, and the next

@@ -2,6 +2,7 @@
 
 #include "core/popups/IHomeExitPreparation.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/AlertDialog.h"
 #include "gameplay/level/ISelectCategoryRequest.h"
 
 #include <functional>
@@ -161,6 +162,10 @@ TEST(MainMenuState, EveryEventInEveryState) {
         ASSERT_TRUE(Enter(rig, row.from));
         Raise(rig, row.event);
         EXPECT_STREQ(Name(rig.Menu()->State()), Name(row.at));
+        // Only the back key on the play-button screen asks whether to quit; "No" and the menu goes on.
+        engine::AlertDialog& dialog = rig.Game().GetEngine().Dialogs();
+        EXPECT_EQ(dialog.IsShowing(), row.from == S::PlayButton && row.event == Event::BackKey);
+        dialog.PressForTest(1);
         // The longest ride is the first departure of the start train (5 s) and the carriages' arrival (1 s).
         rig.Frames(60 * 7);
         EXPECT_STREQ(Name(rig.Menu()->State()), Name(row.settled));
