@@ -1,5 +1,8 @@
 #include "app/AutoPlayer.h"
 
+#include "core/popups/AbstractPopupScreen.h"
+#include "core/popups/PopupCamera.h"
+#include "core/popups/PopupManager.h"
 #include "core/scenes/LevelId.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
@@ -97,14 +100,19 @@ void AutoPlayer::OnSceneLoaded(const engine::Scene& scene) {
     _sceneGestures = 0;
     _chosen.Reset();
     _availableSince = -1;
+    _popupSince = -1;
     // A gesture begun in the old scene ends where it is; nothing of it reaches the new one.
     if (_nextStep < _steps.size() && _nextStep > 0)
         Send(engine::ScriptCommand::Kind::Release, _steps[_nextStep - 1].screen);
     _steps.clear();
     _nextStep = 0;
-    if (_scene == core::LevelName(core::LevelId::MainMenu) && _playedLevel) {
+    // After its last level a chain goes on to the next sub-category's first level, or back to the menu.
+    const bool menu = _scene == core::LevelName(core::LevelId::MainMenu);
+    const bool nextChain = _scene == core::LevelName(core::LevelId::Familiarization);
+    if ((menu || nextChain) && _playedLevel) {
         _chainFinished = true;
-        _print("autoplay: chain played, back at " + _scene);
+        _print(menu ? "autoplay: chain played, back at " + _scene
+                    : "autoplay: chain played, the next one begins");
         if (_options.quitAfterChain) Stop("stopping after one chain");
     }
 }
@@ -183,6 +191,30 @@ bool AutoPlayer::Plan(gameplay::BaseTutorialItem& hint) {
     return true;
 }
 
+bool AutoPlayer::PopupButton(engine::Vec2& screen) const {
+    engine::Container* c = _engine.GetWorld().ActiveScene().GetContainer();
+    auto* popups = c ? c->TryResolve<core::PopupManager>() : nullptr;
+    if (!popups || !popups->IsAnyPopupsOpened() || popups->IsAnimating()) return false;
+    core::AbstractPopupScreen* top = popups->PopupAt(popups->StackSize() - 1);
+    if (!top || !top->IsShown()) return false;
+    engine::Camera* camera = popups->GetPopupCamera().GetCamera();
+    if (!camera) return false;
+    engine::GameObject* button = nullptr;
+    for (engine::UIItem* item : top->Owner().GetComponentsInChildren<engine::UIItem>())
+        if (item->Owner().Name() == "NextButton") button = &item->Owner();
+    if (!button) {
+        engine::GameObject* close = top->CloseButton();
+        if (close && close->ActiveInHierarchy()) button = close;
+    }
+    if (!button) return false;
+    screen = camera->WorldToScreenPoint(button->GetTransform().Position());
+    // Only what a finger there would press: nothing covers it.
+    engine::UIItem* hit = _engine.Input().ItemAt(_engine.GetWorld(), screen).item;
+    for (const engine::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+        if (t == &button->GetTransform()) return true;
+    return false;
+}
+
 void AutoPlayer::OnFrame() {
     if (!_stopReason.empty()) return;
     const double now = Now();
@@ -205,6 +237,20 @@ void AutoPlayer::OnFrame() {
     gameplay::BaseTutorialItem* hint = controller ? Choose(*controller) : nullptr;
     if (!hint) {
         _chosen.Reset();
+        engine::Vec2 button;
+        if (PopupButton(button)) {
+            if (_popupSince < 0) _popupSince = now;
+            if (now - _popupSince >= _options.patienceSeconds) {
+                _popupSince = -1;
+                _steps = {{0, button}, {2, button}};
+                _nextStep = 0;
+                ++_gestures;
+                ++_sceneGestures;
+            }
+            _idleSince = now;
+            return;
+        }
+        _popupSince = -1;
         if (_options.idleLimitSeconds > 0 && now - _idleSince > _options.idleLimitSeconds) {
             char line[160];
             std::snprintf(line, sizeof line, "nothing to act on in %s for %.0f s; stopping", _scene.c_str(),

@@ -27,6 +27,9 @@ namespace app {
 // one on top: of the hints whose object a finger at their point would reach, the last registered. It knows
 // nothing of the scenes beyond their registered hints.
 //
+// A shown popup that offers no hint (the win popup at a chain's end) is answered the same patient way:
+// after a while its next button, else its close button, is pressed.
+//
 // It prints a line per scene left, with the time spent there; with quitAfterChain it stops the run once it
 // is back at the main menu after a level, and, with an idle limit, when a scene offers nothing to act on
 // for that long.
@@ -75,9 +78,12 @@ private:
     engine::Camera* CameraFor(const gameplay::BaseTutorialItem& hint) const;
     bool Reachable(const gameplay::BaseTutorialItem& hint, const gameplay::HintGesture& gesture) const;
     bool Plan(gameplay::BaseTutorialItem& hint);
+    // The screen point of a shown popup's button to press when no hint is there, if any.
+    bool PopupButton(engine::Vec2& screen) const;
     void Stop(std::string reason);
     void Send(engine::ScriptCommand::Kind kind, engine::Vec2 screen);
     double Now() const;
+    double _popupSince = -1;
 
     engine::Engine& _engine;
     Options _options;

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     game.Run();
     const double cpu = CpuSeconds() - cpuStart;
     std::printf("autoplayed chain: %d gestures, %s; CPU %.2f s, peak resident %.1f MB\n", player.Gestures(),
-                player.ChainFinished() ? "back at the menu" : "stopped before the menu", cpu,
+                player.ChainFinished() ? "chain finished" : "stopped before the chain ended", cpu,
                 PeakMegabytes());
     std::filesystem::remove_all(dataDir);
     return 0;
