@@ -13,9 +13,11 @@ namespace popuptest {
 struct AskingGate final : core::IParentalControl {
     engine::Event<bool> result;
     std::vector<std::function<void()>> waiting;
+    int asked = 0; // requests made, answered or not
     engine::Event<bool>& OnParentalControlResult() override { return result; }
     std::string Question() const override { return "2 + 3"; }
     void ControlTransition(std::function<void()> transition, core::ParentalControlShowMode) override {
+        ++asked;
         waiting.push_back(std::move(transition));
     }
     void Answer(bool right) {

@@ -4,6 +4,7 @@
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
 #include "core/parental/IParentalControl.h"
+#include "core/popups/AskingGate.h"
 #include "core/team/HalvornTeamHolder.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Reachability.h"
@@ -128,20 +129,6 @@ TEST_F(Mail, OffAndroidOnlyTheTwoLogLinesAreWritten) {
 
 namespace {
 
-struct AnsweringGate final : core::IParentalControl {
-    engine::Event<bool> result;
-    std::function<void()> waiting;
-    engine::Event<bool>& OnParentalControlResult() override { return result; }
-    std::string Question() const override { return "1 + 1"; }
-    void ControlTransition(std::function<void()> t, core::ParentalControlShowMode) override {
-        waiting = std::move(t);
-    }
-    void Right() {
-        auto t = std::exchange(waiting, nullptr);
-        if (t) t();
-    }
-};
-
 struct SwitchableInternet final : core::IInternetConnection {
     bool present = true;
     std::vector<core::LostInternetMessage> messages;
@@ -163,7 +150,7 @@ struct SwitchableInternet final : core::IInternetConnection {
 // The feedback buttons in a real scene, behind a gate the test answers.
 class FeedbackButtons : public Mail {
 public:
-    AnsweringGate gate;
+    popuptest::AskingGate gate;
     SwitchableInternet internet;
     std::unique_ptr<FeedbackController> controller;
     core::HalvornTeamHolder teams{"com.halvorn.murreltrain"};
@@ -195,13 +182,13 @@ TEST_F(FeedbackButtons, TheMailOpensOnlyAfterTheGateAndOnline) {
     button.SimulateClick();
     EXPECT_TRUE(device.Urls().Recorded().empty()); // waiting for the parent
     internet.present = false;
-    gate.Right();
+    gate.Answer(true);
     EXPECT_TRUE(device.Urls().Recorded().empty());
     EXPECT_EQ(internet.messages, std::vector{core::LostInternetMessage::transition});
 
     internet.present = true;
     button.SimulateClick();
-    gate.Right();
+    gate.Answer(true);
     ASSERT_EQ(device.Urls().Recorded().size(), 1u);
     // No team lists this test's app: the general address.
     EXPECT_TRUE(device.Urls().Recorded()[0].starts_with("mailto:support@halvorn.example?subject=Murrel"));
@@ -212,7 +199,7 @@ TEST_F(FeedbackButtons, TheCustomButtonOpensItsOwnPopupOffline) {
     button.SetCustomLostInternetPopup(core::PopupId::ExamplePopup1);
     internet.present = false;
     button.SimulateClick();
-    gate.Right();
+    gate.Answer(true);
     rig->Settle();
     EXPECT_EQ(rig->manager->LastPopupId(), core::PopupId::ExamplePopup1);
     EXPECT_EQ(internet.messages, std::vector{core::LostInternetMessage::none});

@@ -7,6 +7,7 @@
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
 #include "core/parental/IParentalControl.h"
+#include "core/popups/AskingGate.h"
 #include "core/popups/PopupsConfigLoader.h"
 #include "core/team/HalvornTeamHolder.h"
 #include "engine/device/DeviceServices.h"
@@ -27,22 +28,6 @@ using core::PopupId;
 using frontend::FeedbackRequestChecker;
 
 namespace {
-
-struct AnsweringGate final : core::IParentalControl {
-    engine::Event<bool> result;
-    std::function<void()> waiting;
-    int asked = 0;
-    engine::Event<bool>& OnParentalControlResult() override { return result; }
-    std::string Question() const override { return "1 + 1"; }
-    void ControlTransition(std::function<void()> t, core::ParentalControlShowMode) override {
-        ++asked;
-        waiting = std::move(t);
-    }
-    void Right() {
-        auto t = std::exchange(waiting, nullptr);
-        if (t) t();
-    }
-};
 
 // The shipped English table.
 struct EnglishTexts final : core::ILocalizationController {
@@ -130,7 +115,7 @@ struct NoAdverts final : core::IAdvertismentController {
 class Rating : public ::testing::Test {
 public:
     popuptest::PackedResources packed;
-    AnsweringGate gate;
+    popuptest::AskingGate gate;
     SwitchableInternet internet;
     HeldDialogs dialogs;
     EnglishTexts english;
@@ -235,7 +220,7 @@ TEST_F(Rating, AHappySmileOpensTheStorePageOnlyOnlineAndAfterTheGate) {
     internet.present = false;
     Tap("Window/RatePage/SmileHappy");
     EXPECT_EQ(gate.asked, 1);
-    gate.Right();
+    gate.Answer(true);
     h().Settle();
     EXPECT_EQ(internet.lostMessages, 1);
     EXPECT_TRUE(Links().empty());
@@ -245,7 +230,7 @@ TEST_F(Rating, AHappySmileOpensTheStorePageOnlyOnlineAndAfterTheGate) {
 
     internet.present = true;
     Tap("Window/RatePage/SmileLove");
-    gate.Right();
+    gate.Answer(true);
     h().Settle();
     EXPECT_EQ(Links(), std::vector<std::string>{"market://details?id=com.halvorn.murreltrain"});
     EXPECT_FALSE(Rate().IsVotingAvailable());
@@ -263,7 +248,7 @@ TEST_F(Rating, TheSadSmileTurnsToTheNoteWhichGoesOutAsMail) {
     EXPECT_FALSE(h().Top()->Owner().FindChild("Window/RatePage")->Owner().ActiveSelf());
     popup.SetFeedbackText([] { return std::string("More trains!"); });
     Tap("Window/FeedbackPage/SendButton");
-    gate.Right();
+    gate.Answer(true);
     h().Settle();
     ASSERT_EQ(Links().size(), 1u);
     EXPECT_TRUE(Links()[0].starts_with("mailto:support.zq1@halvorn.example?subject=")) << Links()[0];
@@ -330,7 +315,7 @@ TEST_F(TwoPageRating, AGoodRatingTappedTwiceOpensTheStoreOnce) {
     h().Settle();
     // Through the gate again on the way to the store.
     EXPECT_EQ(gate.asked, 1);
-    gate.Right();
+    gate.Answer(true);
     h().Settle();
     EXPECT_EQ(Links(), std::vector<std::string>{"market://details?id=com.halvorn.murreltrain"});
     EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
@@ -350,7 +335,7 @@ TEST_F(TwoPageRating, ABadRatingSlidesInTheNoteWhichIsSentOnce) {
     EXPECT_NEAR(feedback->Owner().FindChild("SendButton")->LocalScale().x, 1.0f, 1e-3f);
     Tap("Window/FeedbackPage/SendButton");
     Tap("Window/FeedbackPage/SendButton");
-    gate.Right();
+    gate.Answer(true);
     h().Settle();
     ASSERT_EQ(Links().size(), 1u);
     EXPECT_TRUE(Links()[0].starts_with("mailto:support.zq1@halvorn.example"));
