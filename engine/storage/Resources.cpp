@@ -5,6 +5,7 @@
 #include "engine/storage/JsonText.h"
 
 #include <array>
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

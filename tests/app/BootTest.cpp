@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

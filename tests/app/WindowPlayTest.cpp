@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 using gameplay::CategoryID;

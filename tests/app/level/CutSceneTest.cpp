@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 using gameplay::CutSceneController;

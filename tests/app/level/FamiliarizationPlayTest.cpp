@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 using gameplay::CategoryID;

@@ -14,6 +14,7 @@
 #include "gameplay/progress/ItemsProgressBarItem.h"
 #include "gameplay/progress/WinParticlesScreen.h"
 #include "support/LogCapture.h"
+#include "BuildPaths.h"
 
 using namespace leveltest;
 using gameplay::CategoryID;

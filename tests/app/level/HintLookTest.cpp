@@ -4,6 +4,7 @@
 #include "gameplay/tutorial/BaseTutorialController.h"
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 

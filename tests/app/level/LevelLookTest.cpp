@@ -12,6 +12,7 @@
 #include "gameplay/tutorial/BaseTutorialController.h"
 
 #include <cstdlib>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include "BuildPaths.h"
 
 namespace leveltest {
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 using gameplay::CategoryID;

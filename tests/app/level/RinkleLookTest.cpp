@@ -8,6 +8,7 @@
 #include "gameplay/rinkle/RinkleHexagon.h"
 
 #include <cstdlib>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 

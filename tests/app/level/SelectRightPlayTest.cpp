@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include "BuildPaths.h"
 
 using namespace leveltest;
 using engine::Vec2;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <regex>
+#include "BuildPaths.h"
 
 using namespace assettest;
 using storagetest::TempFolder;

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 using namespace core;
 

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include "BuildPaths.h"
 
 using core::PushController;
 using platform::LocalNotification;

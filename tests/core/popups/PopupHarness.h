@@ -41,6 +41,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 namespace popuptest {
 

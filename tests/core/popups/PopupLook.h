@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include "BuildPaths.h"
 
 namespace popuptest {
 

@@ -1,6 +1,7 @@
 #include "PopupLook.h"
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 using namespace popuptest;
 using core::PopupId;

@@ -4,6 +4,7 @@
 #include "engine/audio/MixerConfig.h"
 
 #include <set>
+#include "BuildPaths.h"
 
 using namespace core;
 using namespace soundtest;

@@ -26,6 +26,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include "BuildPaths.h"
 
 namespace soundtest {
 

@@ -7,6 +7,7 @@
 #include "engine/storage/Resources.h"
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 using core::HalvornTeamHolder;
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "BuildPaths.h"
 
 namespace menutest {
 

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include "BuildPaths.h"
 
 using core::PopupId;
 using frontend::FeedbackRequestChecker;

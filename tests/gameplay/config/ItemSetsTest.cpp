@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using core::LevelId;

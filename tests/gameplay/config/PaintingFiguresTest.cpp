@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using gameplay::PaintingTemplates;
