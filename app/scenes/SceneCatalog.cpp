@@ -6,6 +6,7 @@
 #include "core/popups/PopupsCameraTemplate.h"
 #include "core/popups/StockPopupTemplates.h"
 #include "core/scenes/LoadscreenTemplate.h"
+#include "core/scenes/TemplateScene.h"
 #include "engine/Container.h"
 #include "frontend/menu/MenuSideButtons.h"
 #include "frontend/menu/SelectSubCategoryTemplates.h"
@@ -127,6 +128,9 @@ void RegisterScenes(engine::World& world) {
             AddTitle(world, c, id);
         });
     }
+    // The template of new scenes; nothing in the game loads it.
+    world.RegisterScene(std::string(core::scenes::TemplateScene::SceneName),
+                        [&world](engine::Scene&, engine::Container& c) { core::scenes::TemplateScene::Build(world, c); });
 }
 
 void RegisterTemplates(engine::World& world) {

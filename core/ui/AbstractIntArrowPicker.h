@@ -3,13 +3,11 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Trackable.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/Camera.h" // completes the item's camera handle
+#include "engine/text/Label.h"
 
 #include <string>
-
-namespace engine {
-class Label;
-class UIItem;
-} // namespace engine
 
 namespace core {
 

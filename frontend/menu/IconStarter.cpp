@@ -1,7 +1,7 @@
 #include "frontend/menu/IconStarter.h"
 
 #include "core/install/InstallerEnvironment.h"
-#include "core/ui/ICrosspromoIcon.h"
+#include "core/ui/ICrosspromoIconButton.h"
 #include "engine/Container.h"
 #include "gameplay/cycle/CurrentCycle.h"
 

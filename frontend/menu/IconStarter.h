@@ -4,7 +4,7 @@
 #include "engine/Container.h"
 
 namespace core {
-class ICrosspromoIcon;
+class ICrosspromoIconButton;
 }
 
 namespace gameplay {
@@ -20,7 +20,7 @@ public:
     // The bound CurrentCycle; the platform from the bound core::RuntimeEnvironment, else the device's.
     void Inject(engine::Container& container);
     // The icon lives in the scene as long as the starter does, or longer.
-    void SetCrosspromoIcon(core::ICrosspromoIcon* icon) { _crosspromoIcon = icon; }
+    void SetCrosspromoIcon(core::ICrosspromoIconButton* icon) { _crosspromoIcon = icon; }
     int RequiredCycle() const { return _requiredCycle; }
     void SetRequiredCycle(int cycles) { _requiredCycle = cycles; }
 
@@ -29,7 +29,7 @@ protected:
 
 private:
     const gameplay::CurrentCycle* _currentCycle = nullptr;
-    core::ICrosspromoIcon* _crosspromoIcon = nullptr;
+    core::ICrosspromoIconButton* _crosspromoIcon = nullptr;
     core::RuntimeEnvironment _environment;
     int _requiredCycle = 3;
 };

@@ -1,5 +1,5 @@
 #include "MenuRig.h"
-#include "core/ui/ICrosspromoIcon.h"
+#include "core/ui/ICrosspromoIconButton.h"
 #include "engine/render/Camera.h"
 #include "frontend/menu/AnotherAppsButton.h"
 #include "frontend/menu/IconStarter.h"
@@ -152,7 +152,7 @@ TEST(MenuSideButtons, TheParentsSwitchCategoriesOffAndOnButNeverTheLastOne) {
 }
 
 namespace {
-struct CountingIcon : core::ICrosspromoIcon {
+struct CountingIcon : core::ICrosspromoIconButton {
     int asked = 0;
     void CheckForShow() override { ++asked; }
 };
