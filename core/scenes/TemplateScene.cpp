@@ -83,19 +83,29 @@ void BuildRadioGroup(PopupArt& art, engine::Transform& ui) {
     art.World().CreateObject("RadioGroup", &ui).AddComponent<RadioGroup>(buttons, 1);
 }
 
+// A round arrow button with a large sign: the body's own label would shrink a sign to its straight part.
+engine::GameObject& ArrowButton(PopupArt& art, engine::Transform& parent, float x, engine::Color fill,
+                                engine::Color edge, const char* sign, const char* name) {
+    engine::GameObject& body =
+        art.ButtonBody(parent, {x, 0}, {1.3f, 1.3f}, fill, edge, "", 0, PopupArt::Buttons, name);
+    art.Label(body.GetTransform(), {0, 0.06f}, sign,
+              PopupArt::LabelStyle{.size = 1.1f, .color = P::White, .outline = 0.06f, .outlineColor = edge},
+              PopupArt::Buttons + 4);
+    return body;
+}
+
 void BuildArrowPicker(PopupArt& art, engine::Transform& ui) {
     Caption(art, ui, {0, -0.9f}, "Arrow picker", 0.45f);
     engine::GameObject& picker = art.World().CreateObject("ArrowPicker", &ui);
     picker.GetTransform().SetLocalPosition({0, -2.0f, 0});
-    art.Panel(picker.GetTransform(), {0, 0}, {2.2f, 1.2f}, 0.3f, P::Paper, P::PaperEdge, 0.1f, PopupArt::Content);
-    engine::GameObject* value = art.Label(picker.GetTransform(), {0, 0.02f}, "",
-                                          PopupArt::LabelStyle{.size = 0.7f, .color = P::Ink}, PopupArt::Content + 2);
-    engine::GameObject& down = art.ButtonBody(picker.GetTransform(), {-2.1f, 0}, {1.2f, 1.2f}, P::Coral, P::CoralEdge,
-                                              "-", 0.8f, PopupArt::Buttons, "ValueDown");
-    engine::GameObject& up = art.ButtonBody(picker.GetTransform(), {2.1f, 0}, {1.2f, 1.2f}, P::Leaf, P::LeafEdge, "+",
-                                            0.8f, PopupArt::Buttons, "ValueUp");
+    art.RoundedRect(picker.GetTransform(), {0, 0}, {2.2f, 1.3f}, 0.35f, P::Paper, P::PaperEdge, 0.1f,
+                    PopupArt::Content);
+    engine::GameObject* value = art.Label(picker.GetTransform(), {0, 0.02f}, "0",
+                                          PopupArt::LabelStyle{.size = 0.75f, .color = P::Ink}, PopupArt::Content + 2);
+    engine::GameObject& down = ArrowButton(art, picker.GetTransform(), -2.2f, P::Coral, P::CoralEdge, "\u2212", "ValueDown");
+    engine::GameObject& up = ArrowButton(art, picker.GetTransform(), 2.2f, P::Leaf, P::LeafEdge, "+", "ValueUp");
     picker.AddComponent<TemplateSceneArrowPicker>(down.GetComponent<engine::UIItem>(), up.GetComponent<engine::UIItem>(),
-                                                  value ? value->GetComponent<engine::Label>() : nullptr);
+                                                  value ? value->GetComponentInChildren<engine::Label>(true) : nullptr);
 }
 
 } // namespace
