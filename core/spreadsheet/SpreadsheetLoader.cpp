@@ -61,9 +61,28 @@ SpreadsheetLoader::Unwrapped SpreadsheetLoader::Unwrap(std::string_view response
     return {true, std::move(json)};
 }
 
+namespace {
+
+// A member rather than a free coroutine: clang 14 cannot build a free one under -fsanitize=function. It
+// keeps nothing of its object, which is gone once the task starts.
+struct LoadRoutine {
+    engine::Task operator()(engine::WebRequests& web, std::string spreadsheetId, std::string spreadsheetName,
+                            SpreadsheetLoader::OnLoaded onLoaded, SpreadsheetLoader::OnError onError,
+                            SpreadsheetLoaderSettings settings) const;
+};
+
+} // namespace
+
 engine::Task SpreadsheetLoader::Load(engine::WebRequests& web, std::string spreadsheetId, std::string spreadsheetName,
                                      OnLoaded onLoaded, OnError onError, SpreadsheetLoaderSettings settings) {
-    const std::string url = Url(settings.host, spreadsheetId, spreadsheetName);
+    return LoadRoutine{}(web, std::move(spreadsheetId), std::move(spreadsheetName), std::move(onLoaded),
+                         std::move(onError), std::move(settings));
+}
+
+engine::Task LoadRoutine::operator()(engine::WebRequests& web, std::string spreadsheetId, std::string spreadsheetName,
+                                     SpreadsheetLoader::OnLoaded onLoaded, SpreadsheetLoader::OnError onError,
+                                     SpreadsheetLoaderSettings settings) const {
+    const std::string url = SpreadsheetLoader::Url(settings.host, spreadsheetId, spreadsheetName);
     engine::WebRequestOptions options;
     options.timeoutSeconds = settings.timeoutSeconds;
     options.maxBodyBytes = settings.maxBodyBytes;
@@ -85,7 +104,7 @@ engine::Task SpreadsheetLoader::Load(engine::WebRequests& web, std::string sprea
         Fail(onError, Errors::LoadError);
         co_return;
     }
-    const Unwrapped unwrapped = Unwrap(result.Text());
+    const SpreadsheetLoader::Unwrapped unwrapped = SpreadsheetLoader::Unwrap(result.Text());
     if (!unwrapped.ok) {
         LogRed("GSImporter error: Responce format error\nВозможно проблемы в неправильной ссылке на документ или же в "
                "том что он не открыт для всех в интернете");
