@@ -4,7 +4,7 @@
 #include "support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string response = fuzzsupport::Text(data, size);
+    const std::string_view response = fuzzsupport::Text(data, size);
     const auto unwrapped = core::SpreadsheetLoader::Unwrap(response);
     if (!unwrapped.ok) return 0;
     fuzzsupport::Check(unwrapped.json.size() + 14 <= response.size(), "the unwrapped JSON grew");
