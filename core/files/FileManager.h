@@ -104,6 +104,11 @@ public:
         return ParseDocument<T>(text, kind, where, objectOnly);
     }
 
+    // The text of a packed resource, as LoadFromResources finds it; none when it is missing.
+    static FileResult<std::optional<std::string>> LoadResource(std::string_view path) {
+        return LoadResourceText(ResourcePath(path));
+    }
+
     // The resource path LoadFromResources looks up.
     static std::string ResourcePath(std::string_view path);
 

@@ -6,6 +6,7 @@
 #include "krt/data/KrtAnalyticsModulesSettings.h"
 #include "krt/data/KrtDataHolder.h"
 #include "krt/install/AdBehaviorInstaller.h"
+#include "krt/loader/KrtLoadersFactory.h"
 #include "krt/loader/KrtWebLoader.h"
 
 namespace krt {
@@ -39,6 +40,11 @@ void KrtInstaller::InstallMediation(engine::Container& container) {
     // The mediation's provider behind the advert facade; it holds no loaded zones until the mediation
     // core fills it.
     AdBehaviorInstaller<MediationAdBehavior>::Install(container);
+    container.Bind<loader::KrtLoadersFactory>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<loader::KrtLoadersFactory>(c.Resolve<loader::KrtWebLoader>());
+        })
+        .AsSingle();
 }
 
 void KrtInstaller::InstallCrosspromo(engine::Container&) {}

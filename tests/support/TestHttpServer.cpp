@@ -19,6 +19,8 @@ TestHttpServer::TestHttpServer(Routes routes, Journal journal) : _journal(std::m
         if (_journal) _journal(req.path);
         Answer(reply, res);
     });
+    // One request per connection: a client's idle connection would otherwise hold the stop for seconds.
+    _server.set_keep_alive_max_count(1);
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
     while (!_server.is_running())
