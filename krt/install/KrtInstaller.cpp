@@ -3,6 +3,7 @@
 #include "core/analytics/IAnalyticsModulesSettings.h"
 #include "engine/Container.h"
 #include "krt/ads/MediationAdBehavior.h"
+#include "krt/controller/KrtController.h"
 #include "krt/data/KrtAnalyticsModulesSettings.h"
 #include "krt/data/KrtDataHolder.h"
 #include "krt/install/AdBehaviorInstaller.h"
@@ -28,6 +29,15 @@ void KrtInstaller::InstallCore(engine::Container& container) {
             },
             "KrtWebLoader")
         .AsSingle();
+    // Initialized after every other service.
+    container.BindInterfacesAndSelfTo<KrtController, engine::IInitializable>()
+        .FromNewComponentOnNewGameObject(
+            [](engine::Container& c, engine::GameObject& object) -> KrtController& {
+                return KrtController::Create(c, object);
+            },
+            "KrtController")
+        .AsSingle()
+        .WithInitializeOrder(10);
     container.Bind<core::IAnalyticsModulesSettings>()
         .To<KrtAnalyticsModulesSettings>()
         .FromFactory([](engine::Container& c) {

@@ -3,9 +3,11 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/web/WebRequests.h"
 #include "krt/ads/IAdBehavior.h"
 #include "krt/ads/MediationAdBehavior.h"
+#include "krt/controller/KrtController.h"
 #include "krt/data/KrtDataHolder.h"
 #include "krt/data/KrtDocument.h"
 #include "krt/install/KrtInstaller.h"
@@ -35,14 +37,16 @@ public:
     std::optional<std::string> GetLocalizedObject(std::string_view) const override { return std::nullopt; }
 };
 
-TEST(KrtInstaller, BindsTheCoreAndTheMediationProviderAsSingles) {
+TEST(KrtInstaller, BindsTheCoreTheControllerAndTheMediationAsSingles) {
     engine::World world;
     engine::WebRequests web;
     English language;
+    engine::DeviceServices device;
     {
         engine::Container container(&world);
         container.Bind<engine::WebRequests>().FromInstance(web);
         container.Bind<core::ILocalizationController>().FromInstance(language);
+        container.Bind<engine::DeviceServices>().FromInstance(device);
         krt::KrtInstaller::Install(container);
         container.Start();
 
@@ -53,6 +57,10 @@ TEST(KrtInstaller, BindsTheCoreAndTheMediationProviderAsSingles) {
 
         auto& holder = container.Resolve<krt::KrtDataHolder>();
         EXPECT_EQ(&holder, &container.Resolve<krt::KrtDataHolder>());
+        // The controller, initialized last, has told the holder which app this is and started the chain.
+        EXPECT_EQ(container.InitializeOrder().back(), "krt::KrtController");
+        EXPECT_EQ(holder.BundleId(), device.AppId());
+        EXPECT_EQ(&container.Resolve<krt::KrtController>().Owner(), Persistent(world, "KrtController"));
         auto& loader = container.Resolve<krt::loader::KrtWebLoader>();
         EXPECT_EQ(&loader.Owner(), Persistent(world, "KrtWebLoader"));
         EXPECT_EQ(loader.Host(), krt::loader::Consts::BuildHost());
