@@ -212,3 +212,43 @@ TEST_F(KrtControllerTest, AnAbsentAppDocumentIsFetchedOnReturnAndTheChainGoesOnO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KrtControllerTest, HostileDocumentsAskNothingAndWriteNothingOutsideTheSdkCache) {
+    // The server's catalogue files this app under a category that climbs out of every folder.
+    mirrors.Server("cdn").Script(HttpReply::Ok(
+        R"({"CategoriesData":[{"CategoryId":"../..","AppsList":[{"BundleId":"com.halvorn.murreltrain"}]}]})"));
+    testsupport::LogCapture log;
+    Start(false);
+    RunUntilEvents(2);
+    EXPECT_EQ(holder.CategoryId(), "../..");
+    EXPECT_EQ(Asked(), Lines{"PlatformData.json"}) << "nothing asked under the hostile category";
+    int refusals = 0;
+    for (const auto& line : log.Lines())
+        refusals += line.find("\"../..\" is not a safe path segment") != std::string::npos;
+    EXPECT_GE(refusals, 2) << "the app document and the bundle list, each once";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+        const auto relative = entry.path().lexically_relative(data.Path()).generic_string();
+        EXPECT_TRUE(relative == "AppCache" || relative.rfind("AppCache/KRT", 0) == 0) << relative;
+    }
+    // The good catalogue was kept; the documents under the hostile category came from the packed copies.
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "AppCache/KRT/PlatformData.dat"));
+}
+
+TEST_F(KrtControllerTest, TwoLoadsOfOneDocumentKeepTheLastAnswer) {
+    mirrors.Server("cdn").Script(HttpReply::Ok(R"({"CategoriesData":[{"CategoryId":"first"}]})"));
+    factory.CreatePlatformDataRuntimeLoader(krt::Platform::Android, [this](auto r) {
+        if (r) holder.SetPlatformData(std::move(*r));
+    })->Load();
+    RunUntilEvents(1);
+    mirrors.Server("cdn").Script(HttpReply::Ok(R"({"CategoriesData":[{"CategoryId":"second"}]})"));
+    factory.CreatePlatformDataRuntimeLoader(krt::Platform::Android, [this](auto r) {
+        if (r) holder.SetPlatformData(std::move(*r));
+    })->Load();
+    RunUntilEvents(2);
+    EXPECT_EQ(events, (Lines{"platform", "platform"}));
+    EXPECT_EQ(holder.PlatformData()->CategoriesData.at(0).CategoryId, "second");
+}
+
+} // namespace
