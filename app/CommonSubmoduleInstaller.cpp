@@ -1,5 +1,6 @@
 #include "app/CommonSubmoduleInstaller.h"
 
+#include "core/graphics/GraphicPlatformController.h"
 #include "core/install/AppTimeCounterInstaller.h"
 #include "core/install/DebugServiceInstaller.h"
 #include "core/install/DeviceInfoInstaller.h"
@@ -41,6 +42,11 @@ void CommonSubmoduleInstaller::InstallHalvornTeams() {
         .AsSingle()
         .AsInitializable();
 }
-void CommonSubmoduleInstaller::InstallGraphicPlatform() {}
+void CommonSubmoduleInstaller::InstallGraphicPlatform() {
+    _container.BindInterfacesAndSelfTo<core::GraphicPlatformController, engine::IInitializable>()
+        .FromFactory([](engine::Container& c) { return core::GraphicPlatformController::Create(c); })
+        .AsSingle()
+        .NonLazy();
+}
 
 } // namespace app

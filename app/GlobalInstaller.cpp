@@ -24,10 +24,9 @@
 #include "core/analytics/FirebaseService.h"
 #include "core/install/AnalyticsInstaller.h"
 #include "krt/ads/AdvertismentController.h"
-#include "krt/ads/MediationAdBehavior.h"
 #include "krt/ads/WithOutConsent.h"
-#include "krt/install/AdBehaviorInstaller.h"
 #include "krt/install/AdvertismentInstaller.h"
+#include "krt/install/KrtInstaller.h"
 
 namespace app {
 
@@ -74,8 +73,7 @@ void GlobalInstaller::InstallLocalization() {
 void GlobalInstaller::InstallContentService() { core::ContentServiceInstaller::Install(_container); }
 void GlobalInstaller::InstallAdvertisment() {
     krt::AdvertismentInstaller<krt::AdvertismentController, krt::WithOutConsent>::Install(_container);
-    // The monetization SDK installs here; until its mediation lands, the mediation behaviour has nothing loaded.
-    krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(_container);
+    krt::KrtInstaller::Install(_container);
 }
 void GlobalInstaller::InstallPushNotifications() {
     gameplay::LocalPushNotificationInstaller<core::PushController, gameplay::PushRequestChecker>::Install(

@@ -104,6 +104,7 @@ bool Engine::Start() {
     if (_options.headless) {
         _reachability->SetOverride(true);
         _device->Urls().SetRecording(true);
+        _web->SetLoopbackOnly(true);
         if (!std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     } else {
         _reachability->Start();

@@ -94,6 +94,21 @@ public:
         return ParseDocument<T>(*text.value, "resource", resource);
     }
 
+    // A document of type T from text that came from elsewhere (a server's answer), with the checks of a
+    // file: invalid JSON is InvalidJson, JSON of another shape TypeMismatch, each logged naming `where` and
+    // the place in the document. With `objectOnly`, JSON that is not an object (null, a list, a number) is a
+    // TypeMismatch too, where a file's null would read as the empty record.
+    template <class T>
+    static FileResult<std::optional<T>> ParseText(std::string_view text, std::string_view kind, std::string_view where,
+                                                  bool objectOnly = false) {
+        return ParseDocument<T>(text, kind, where, objectOnly);
+    }
+
+    // The text of a packed resource, as LoadFromResources finds it; none when it is missing.
+    static FileResult<std::optional<std::string>> LoadResource(std::string_view path) {
+        return LoadResourceText(ResourcePath(path));
+    }
+
     // The resource path LoadFromResources looks up.
     static std::string ResourcePath(std::string_view path);
 
@@ -107,9 +122,12 @@ private:
 
     template <class T>
     static FileResult<std::optional<T>> ParseDocument(std::string_view text, std::string_view kind,
-                                                      std::string_view path) {
+                                                      std::string_view path, bool objectOnly = false) {
         auto json = ParseJson(text, kind, path);
         if (!json.Ok()) return FileResult<std::optional<T>>(static_cast<const FileStatus&>(json));
+        if (objectOnly && !json.value.is_object())
+            return FileResult<std::optional<T>>(
+                Mismatch(kind, path, "expected an object, found " + std::string(json.value.type_name())));
         static_assert(std::is_default_constructible_v<T>, "a document type needs a default constructor");
         T value{};
         try {

@@ -2,11 +2,13 @@
 
 #include "engine/Log.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -17,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 struct UrlParts {
     std::string scheme;
     std::string host;
+    int port = 0;
 };
 
 bool ParseUrl(const std::string& url, UrlParts& parts) {
@@ -24,20 +27,41 @@ bool ParseUrl(const std::string& url, UrlParts& parts) {
     if (!handle) return false;
     char* scheme = nullptr;
     char* host = nullptr;
+    char* port = nullptr;
     const bool ok = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
                     curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-                    curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK;
+                    curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+                    curl_url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK;
     if (ok) {
         parts.scheme = scheme;
         parts.host = host;
+        parts.port = std::atoi(port);
         std::transform(parts.host.begin(), parts.host.end(), parts.host.begin(), [](unsigned char c) {
             return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         });
     }
     curl_free(scheme);
     curl_free(host);
+    curl_free(port);
     curl_url_cleanup(handle);
     return ok;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    });
+    return text;
+}
+
+// Names and addresses that never leave the machine: "localhost" and its subdomains, 127.0.0.0/8, ::1.
+bool IsLoopbackHost(const std::string& host) {
+    static const std::string suffix = ".localhost";
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    if (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 } // namespace
@@ -75,6 +99,7 @@ struct WebRequests::Request {
     std::uint64_t deliverFrom = 0; // the first Update allowed to run the callback
     WebResult result;
     char curlError[CURL_ERROR_SIZE] = {};
+    curl_slist* connectTo = nullptr;
 
     static size_t Write(char* data, size_t size, size_t count, void* self) {
         auto& request = *static_cast<Request*>(self);
@@ -129,8 +154,26 @@ bool WebRequests::Start(Request& request) {
             return true;
         }
     }
+    UrlParts target;
+    const bool parsed = ParseUrl(request.result.url, target);
+    const ConnectTo* mapped = parsed ? FindConnectTo(target.host, target.port) : nullptr;
+    if (_loopbackOnly && (!parsed || (!IsLoopbackHost(target.host) && !(mapped && IsLoopbackHost(mapped->toHost))))) {
+        const std::string why = "refused " + (parsed ? target.host : request.result.url) +
+                                ": this run reaches only hosts on this machine";
+        LogWarning("Web", why);
+        Finish(request, WebError::ConnectionFailed, why);
+        return true;
+    }
     CURL* easy = curl_easy_init();
     if (!easy) return false;
+    if (mapped) {
+        const std::string entry = mapped->host + ":" + std::to_string(mapped->port) + ":" + mapped->toHost + ":" +
+                                  std::to_string(mapped->toPort);
+        request.connectTo = curl_slist_append(nullptr, entry.c_str());
+        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, request.connectTo);
+    }
+    // A proxy is a host of its own: a loopback-only run or a mapped name never goes through one.
+    if (_loopbackOnly || mapped) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
     request.easy = easy;
     request.curlError[0] = '\0';
     curl_easy_setopt(easy, CURLOPT_URL, request.result.url.c_str());
@@ -159,6 +202,7 @@ bool WebRequests::Start(Request& request) {
         Detach(request);
         return false;
     }
+    ++_transfersStarted;
     return true;
 }
 
@@ -244,10 +288,41 @@ void WebRequests::Finish(Request& request, WebError error, std::string message) 
 }
 
 void WebRequests::Detach(Request& request) {
-    if (!request.easy) return;
-    if (_multi) curl_multi_remove_handle(_multi, request.easy);
-    curl_easy_cleanup(request.easy);
-    request.easy = nullptr;
+    if (request.easy) {
+        if (_multi) curl_multi_remove_handle(_multi, request.easy);
+        curl_easy_cleanup(request.easy);
+        request.easy = nullptr;
+    }
+    curl_slist_free_all(request.connectTo);
+    request.connectTo = nullptr;
+}
+
+void WebRequests::SetConnectTo(std::string host, int port, std::string toHost, int toPort) {
+    host = Lower(std::move(host));
+    toHost = Lower(std::move(toHost));
+    for (auto& entry : _connectTo) {
+        if (entry.host == host && entry.port == port) {
+            entry.toHost = std::move(toHost);
+            entry.toPort = toPort;
+            return;
+        }
+    }
+    _connectTo.push_back(ConnectTo{std::move(host), port, std::move(toHost), toPort});
+}
+
+const WebRequests::ConnectTo* WebRequests::FindConnectTo(const std::string& host, int port) const {
+    for (const auto& entry : _connectTo)
+        if (entry.host == host && entry.port == port) return &entry;
+    return nullptr;
+}
+
+bool WebRequests::IsRefusedHost(const std::string& url) const {
+    if (!_loopbackOnly) return false;
+    UrlParts parts;
+    if (!ParseUrl(url, parts)) return true;
+    if (IsLoopbackHost(parts.host)) return false;
+    const auto* mapped = FindConnectTo(parts.host, parts.port);
+    return !(mapped && IsLoopbackHost(mapped->toHost));
 }
 
 bool WebRequests::Cancel(RequestId id) {

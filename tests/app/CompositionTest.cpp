@@ -204,7 +204,8 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         // The sound service too, though made on first use otherwise: the popup stack asks for it at once.
         EXPECT_EQ(
             container.EagerServices(),
-            (Names{"core::DebugService", "core::InternetConnection", "core::LoadscreenManager",
+            (Names{"core::DebugService", "core::GraphicPlatformController", "core::InternetConnection",
+                   "core::LoadscreenManager",
                    "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
                    "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
                    "core::PushController", "frontend::CategoriesConfig"}));
@@ -213,9 +214,10 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         EXPECT_EQ(
             container.InitializeOrder(),
             (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
-                   "core::SoundSavedSettings", "krt::AdvertismentController", "frontend::FeedbackController",
-                   "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
-                   "core::BaseEventsSender", "frontend::CategoriesConfig"}));
+                   "core::GraphicPlatformController", "core::SoundSavedSettings", "krt::AdvertismentController",
+                   "frontend::FeedbackController", "frontend::RateController", "core::AnalyticsUserProperties",
+                   "core::FirebaseService", "core::BaseEventsSender", "frontend::CategoriesConfig",
+                   "krt::KrtController"}));
         EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput"}));
 
         // From the first frame on.

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/web/WebRequests.h"
 
 #include "support/LogCapture.h"
 
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,4 +274,18 @@ TEST_F(EngineFixture, ScreenshotsAreTheFrameTheRenderSystemDrewWithWhatIsDrawnOv
     SDL_FreeSurface(shot);
     engine->RunFrame();
     EXPECT_TRUE(engine->Graphics().ScreenshotsWritten().empty()) << "a screenshot is written once";
+}
+
+TEST_F(EngineFixture, HeadlessRunRefusesOutsideHostsWithoutATransfer) {
+    Boot("");
+    testsupport::LogCapture log;
+    std::optional<WebResult> result;
+    engine->Web().Get("https://cdn.config.example.org/halvorn/Android/PlatformData.json", {},
+                      [&](WebResult r) { result = std::move(r); });
+    for (int i = 0; i < 5 && !result; ++i)
+        ASSERT_TRUE(engine->RunFrame());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->error, WebError::ConnectionFailed);
+    EXPECT_TRUE(log.Contains("refused cdn.config.example.org")) << result->message;
+    EXPECT_EQ(engine->Web().TransfersStarted(), 0u);
 }

@@ -1,17 +1,13 @@
 #include "engine/web/WebRequests.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "support/LogCapture.h"
+#include "support/TestHttpServer.h"
 
-#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -22,101 +18,60 @@ using engine::WebResult;
 
 constexpr size_t BigBody = 100000;
 
-// A real HTTP server on 127.0.0.1, on a port the system picks.
-class TestServer {
-public:
-    TestServer() {
-        _server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello world", "text/plain");
+// The routes these tests ask for, on the shared test server.
+void Routes(httplib::Server& server, testsupport::TestHttpServer& self) {
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("hello world", "text/plain");
+    });
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("nothing here", "text/plain");
+    });
+    server.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
+        self.WaitForStop(std::chrono::seconds(5));
+        res.set_content("late", "text/plain");
+    });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(BigBody, 'x'), "application/octet-stream");
+    });
+    server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+            if (offset >= BigBody) {
+                sink.done();
+                return true;
+            }
+            const std::string piece(1000, 'y');
+            return sink.write(piece.data(), piece.size());
         });
-        _server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("nothing here", "text/plain");
+    });
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+            const std::string piece(1000, 'z');
+            return sink.write(piece.data(), piece.size());
         });
-        _server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(_mutex);
-            _wake.wait_for(lock, std::chrono::seconds(5), [this] { return _stopping; });
-            res.set_content("late", "text/plain");
-        });
-        _server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(BigBody, 'x'), "application/octet-stream");
-        });
-        _server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream",
-                                             [](size_t offset, httplib::DataSink& sink) {
-                                                 if (offset >= BigBody) {
-                                                     sink.done();
-                                                     return true;
-                                                 }
-                                                 const std::string piece(1000, 'y');
-                                                 return sink.write(piece.data(), piece.size());
-                                             });
-        });
-        _server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
-                const std::string piece(1000, 'z');
-                return sink.write(piece.data(), piece.size());
-            });
-        });
-        Redirect("/to-hello", "/hello");
-        Redirect("/to-absolute", "http://127.0.0.1:{port}/hello");
-        Redirect("/to-other-host", "http://localhost:{port}/hello");
-        Redirect("/to-https", "https://127.0.0.1:{port}/hello");
-        // /hops/N redirects N times before it answers.
-        _server.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            const int left = std::stoi(req.matches[1]);
-            if (left == 0) return res.set_content("arrived", "text/plain");
-            res.set_redirect("/hops/" + std::to_string(left - 1));
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~TestServer() {
-        {
-            std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _wake.notify_all();
-        _server.stop();
-        _thread.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
-    int Port() const { return _port; }
-
-private:
-    void Redirect(const std::string& from, std::string to) {
-        _server.Get(from, [this, to](const httplib::Request&, httplib::Response& res) {
+    });
+    auto redirect = [&](const std::string& from, std::string to) {
+        server.Get(from, [&self, to](const httplib::Request&, httplib::Response& res) {
             std::string target = to;
             const auto at = target.find("{port}");
-            if (at != std::string::npos) target.replace(at, 6, std::to_string(_port));
+            if (at != std::string::npos) target.replace(at, 6, std::to_string(self.Port()));
             res.set_redirect(target);
         });
-    }
-
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    bool _stopping = false;
-};
-
-// A port nothing listens on: bound by the system, then closed.
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
+    };
+    redirect("/to-hello", "/hello");
+    redirect("/to-absolute", "http://127.0.0.1:{port}/hello");
+    redirect("/to-other-host", "http://localhost:{port}/hello");
+    redirect("/to-https", "https://127.0.0.1:{port}/hello");
+    redirect("/to-outside", "https://example.org/hello");
+    // /hops/N redirects N times before it answers.
+    server.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        const int left = std::stoi(req.matches[1]);
+        if (left == 0) return res.set_content("arrived", "text/plain");
+        res.set_redirect("/hops/" + std::to_string(left - 1));
+    });
 }
+
+using testsupport::ClosedPort;
 
 class WebRequestsTest : public ::testing::Test {
 protected:
@@ -147,7 +102,7 @@ protected:
         }
     }
 
-    TestServer _server;
+    testsupport::TestHttpServer _server{Routes};
     WebRequests _web;
 };
 
@@ -323,6 +278,52 @@ TEST_F(WebRequestsTest, ManyRequestsAtOnceEachGetTheirOwnResult) {
     ASSERT_EQ(calls, 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(texts[static_cast<size_t>(i)], i % 2 ? "hello world" : "nothing here") << i;
+}
+
+TEST_F(WebRequestsTest, LoopbackOnlyRefusesOutsideHostsBeforeAnyTransfer) {
+    _web.SetLoopbackOnly(true);
+    testsupport::LogCapture log;
+    for (const char* url : {"https://example.org/config.json", "http://10.0.0.1/x", "http://[2001:db8::1]/x",
+                            "http://localhost.example.org/x", "not a url"}) {
+        SCOPED_TRACE(url);
+        EXPECT_TRUE(_web.IsRefusedHost(url));
+        auto result = Fetch(url);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->error, WebError::ConnectionFailed) << result->message;
+        EXPECT_NE(result->message.find("refused"), std::string::npos) << result->message;
+    }
+    EXPECT_EQ(_web.TransfersStarted(), 0u);
+    EXPECT_TRUE(log.Contains("refused example.org"));
+
+    // A redirect out of the machine is refused the same way, after the first, local, transfer.
+    auto out = Fetch(_server.Url("/to-outside"));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->error, WebError::ConnectionFailed);
+    EXPECT_EQ(_web.TransfersStarted(), 1u);
+
+    // This machine stays reachable, by address and by name.
+    for (const std::string& url : {_server.Url("/hello"), "http://localhost:" + std::to_string(_server.Port()) + "/hello"}) {
+        auto local = Fetch(url);
+        ASSERT_TRUE(local);
+        EXPECT_EQ(local->Text(), "hello world") << local->message;
+    }
+}
+
+TEST_F(WebRequestsTest, ConnectToSendsANameToAServerOnThisMachineWithoutALookup) {
+    _web.SetLoopbackOnly(true);
+    _web.SetConnectTo("cdn.config.example.org", 80, "127.0.0.1", _server.Port());
+    EXPECT_FALSE(_web.IsRefusedHost("http://cdn.config.example.org/hello"));
+    EXPECT_TRUE(_web.IsRefusedHost("http://krt.config.example.org/hello")) << "only the mapped name";
+    EXPECT_TRUE(_web.IsRefusedHost("http://cdn.config.example.org:8080/hello")) << "only the mapped port";
+    auto mapped = Fetch("http://cdn.config.example.org/hello");
+    ASSERT_TRUE(mapped);
+    EXPECT_EQ(mapped->Text(), "hello world") << mapped->message;
+
+    // A name mapped outside the machine is still refused.
+    _web.SetConnectTo("cdn.config.example.org", 80, "192.0.2.1", 80);
+    auto outside = Fetch("http://cdn.config.example.org/hello");
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->error, WebError::ConnectionFailed);
 }
 
 } // namespace

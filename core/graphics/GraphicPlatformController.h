@@ -1,0 +1,42 @@
+#pragma once
+#include "core/graphics/GraphicPlatform.h"
+#include "engine/Container.h"
+
+#include <string_view>
+
+namespace engine {
+class DeviceServices;
+class PreferenceStore;
+class RenderSystem;
+} // namespace engine
+
+namespace core {
+
+class IDebugService;
+
+// Picks 1x or 2x sprites once per install, by the screen's pixel size at the first run, and keeps that
+// choice under "GraphicPlatformPrefs" whatever the screen later is.
+class GraphicPlatformController final : public engine::IInitializable {
+public:
+    static constexpr std::string_view GraphicPlatformPrefs = "GraphicPlatformPrefs";
+    static constexpr int Threshold = 1600; // pixels of either side, inclusive
+
+    GraphicPlatformController(engine::PreferenceStore& prefs, const engine::DeviceServices& device,
+                              engine::RenderSystem* render, IDebugService* debug)
+        : _prefs(prefs), _device(device), _render(render), _debugService(debug) {}
+    static std::unique_ptr<GraphicPlatformController> Create(engine::Container& container);
+
+    void Initialize() override;
+    void SetGraphicPlatform(GraphicPlatform platform);
+    GraphicPlatform DetectGraphicPlatform() const;
+    GraphicPlatform CurrentGraphicPlatform() const { return _graphicPlatform; }
+
+private:
+    engine::PreferenceStore& _prefs;
+    const engine::DeviceServices& _device;
+    engine::RenderSystem* _render; // none in tests without a renderer
+    IDebugService* _debugService;
+    GraphicPlatform _graphicPlatform = GraphicPlatform::x2;
+};
+
+} // namespace core
