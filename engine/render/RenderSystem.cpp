@@ -42,6 +42,7 @@ void RenderSystem::CollectRenderers(World& world) {
 
 void RenderSystem::DrawFrame(World& world) {
     SDL_SetRenderTarget(_renderer, nullptr);
+    _textures.TrimShapes(); // between frames: no batch holds a shape's texture
     if (!_sizeRead) SyncScreenSize(world);
     _sizeRead = false;
     _stats = {};

@@ -18,9 +18,56 @@ TextureEntry::~TextureEntry() {
 TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : _entries) FreeTextures(*entry);
+    for (auto& [key, entry] : _entries)
+        FreeTextures(*entry);
     if (_placeholder) SDL_DestroyTexture(_placeholder);
     if (_dot) SDL_DestroyTexture(_dot);
+    FreeShapes();
+}
+
+SDL_Texture* TextureCache::AcquireShape(const Shape& shape) {
+    if (!_renderer) return nullptr;
+    auto it = _shapes.find(shape);
+    if (it == _shapes.end()) {
+        SDL_Surface* surface = MakeShape(shape);
+        if (!surface) return nullptr;
+        // As a surface shown through a TextureRenderer is: RGBA32, blended, sampled as the renderer's hint
+        // says.
+        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 surface->w, surface->h);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else {
+            LogWarning("Render", std::string("shape texture failed: ") + SDL_GetError());
+        }
+        const std::size_t bytes =
+            static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        it = _shapes.emplace(shape, ShapeTexture{texture, bytes, 0}).first;
+        _shapeBytes += bytes;
+    }
+    it->second.lastUse = ++_shapeUses;
+    return it->second.texture;
+}
+
+void TextureCache::TrimShapes() {
+    while (_shapeBytes > _shapeBudget && !_shapes.empty()) {
+        auto oldest = std::min_element(_shapes.begin(), _shapes.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        SDL_DestroyTexture(oldest->second.texture);
+        _shapeBytes -= oldest->second.bytes;
+        _shapes.erase(oldest);
+    }
+}
+
+void TextureCache::FreeShapes() {
+    for (auto& [shape, made] : _shapes)
+        SDL_DestroyTexture(made.texture);
+    _shapes.clear();
+    _shapeBytes = 0;
 }
 
 bool TextureCache::IsSvg(std::string_view path) {
@@ -137,7 +184,8 @@ SDL_Texture* TextureCache::Dot() {
     if (!s) return nullptr;
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f); // solid inside, a quarter-radius fade
             static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
@@ -160,6 +208,7 @@ void TextureCache::Release(const std::string& filePath) {
 }
 
 void TextureCache::Clear() {
+    FreeShapes();
     for (auto it = _entries.begin(); it != _entries.end();) {
         FreeTextures(*it->second);
         // Entries still held by sprites stay, so one file never has two entries (and two textures).
@@ -169,7 +218,8 @@ void TextureCache::Clear() {
 
 std::size_t TextureCache::TextureCount() const {
     std::size_t n = 0;
-    for (auto& [key, entry] : _entries) n += (entry->_texture ? 1 : 0) + (entry->_gray ? 1 : 0);
+    for (auto& [key, entry] : _entries)
+        n += (entry->_texture ? 1 : 0) + (entry->_gray ? 1 : 0);
     return n;
 }
 

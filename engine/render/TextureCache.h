@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/Trackable.h"
+#include "engine/render/ShapeSurfaces.h"
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +52,12 @@ public:
     SDL_Texture* Placeholder();
     // A white disc with a soft edge, for particles without a sprite.
     SDL_Texture* Dot();
+    // The texture of a drawn shape, made on first use and shared by every equal shape. Valid until the next
+    // TrimShapes, which frees the least recently drawn shapes beyond the byte budget.
+    SDL_Texture* AcquireShape(const Shape& shape);
+    void TrimShapes();
+    void SetShapeBudget(std::size_t bytes) { _shapeBudget = bytes; }
+    std::size_t ShapeTextures() const { return _shapes.size(); }
 
     // Frees the GPU memory of a file; the next draw loads it again.
     void Release(const std::string& filePath);
@@ -70,6 +78,15 @@ private:
     std::unordered_map<std::string, std::shared_ptr<TextureEntry>> _entries;
     SDL_Texture* _placeholder = nullptr;
     SDL_Texture* _dot = nullptr;
+    struct ShapeTexture {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<Shape, ShapeTexture, ShapeHash> _shapes;
+    std::size_t _shapeBytes = 0, _shapeBudget = 32u << 20;
+    std::uint64_t _shapeUses = 0;
+    void FreeShapes();
 };
 
 } // namespace engine
