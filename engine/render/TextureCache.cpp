@@ -53,10 +53,14 @@ SDL_Texture* TextureCache::AcquireShape(const Shape& shape) {
 }
 
 void TextureCache::TrimShapes() {
+    // What the last frame drew stays whatever the budget: freeing it would make it again every frame.
+    const std::uint64_t drawnBefore = _lastFrameStart;
+    _lastFrameStart = _shapeUses;
     while (_shapeBytes > _shapeBudget && !_shapes.empty()) {
         auto oldest = std::min_element(_shapes.begin(), _shapes.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         });
+        if (oldest->second.lastUse > drawnBefore) break;
         SDL_DestroyTexture(oldest->second.texture);
         _shapeBytes -= oldest->second.bytes;
         _shapes.erase(oldest);

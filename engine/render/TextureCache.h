@@ -53,7 +53,8 @@ public:
     // A white disc with a soft edge, for particles without a sprite.
     SDL_Texture* Dot();
     // The texture of a drawn shape, made on first use and shared by every equal shape. Valid until the next
-    // TrimShapes, which frees the least recently drawn shapes beyond the byte budget.
+    // TrimShapes, which frees the least recently drawn shapes beyond the byte budget, never those of the
+    // frame before it.
     SDL_Texture* AcquireShape(const Shape& shape);
     void TrimShapes();
     void SetShapeBudget(std::size_t bytes) { _shapeBudget = bytes; }
@@ -85,7 +86,7 @@ private:
     };
     std::unordered_map<Shape, ShapeTexture, ShapeHash> _shapes;
     std::size_t _shapeBytes = 0, _shapeBudget = 32u << 20;
-    std::uint64_t _shapeUses = 0;
+    std::uint64_t _shapeUses = 0, _lastFrameStart = 0;
     void FreeShapes();
 };
 
