@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/ui/AlertDialog.h"
 #include "gameplay/cycle/CurrentCycle.h"
 
 #include <sys/wait.h>
@@ -57,7 +58,7 @@ struct SceneFrames {
 
 int PlayChain(int category, int sub, bool fromLogo, const std::string& screenshots) {
     engine::SetLogSink([](engine::LogLevel level, std::string_view tag, std::string_view message) {
-        if (level == engine::LogLevel::Error || std::getenv("BENCH_LOG"))
+        if (level == engine::LogLevel::Error)
             std::fprintf(stderr, "%.*s: %.*s\n", int(tag.size()), tag.data(), int(message.size()),
                          message.data());
     });
@@ -70,11 +71,10 @@ int PlayChain(int category, int sub, bool fromLogo, const std::string& screensho
     options.drawOnlyScreenshots = true;
     options.dataDir = dataDir;
     if (!screenshots.empty()) options.screenshotsDir = screenshots;
-    if (const char* script = std::getenv("BENCH_SCRIPT")) options.scriptFile = script;
     options.maxFrames = 60 * 60 * 20; // twenty minutes of game time at most
     const double cpuStart = CpuSeconds();
     bool finished = false;
-    int gestures = 0;
+    int gestures = 0, alerts = 0;
     std::vector<std::pair<std::string, SceneFrames>> scenes;
     {
         app::Game game(options);
@@ -83,12 +83,13 @@ int PlayChain(int category, int sub, bool fromLogo, const std::string& screensho
             return 1;
         }
         app::AutoPlayer::Options play = app::AutoPlayer::ForRun(true);
-        play.idleLimitSeconds = std::getenv("BENCH_IDLE") ? std::atof(std::getenv("BENCH_IDLE")) : 15;
+        // The player's own limit: a celebration, a cut-scene and a load screen together go past 15 s.
         // Started at the logo it plays the menu too; else it starts once the chain is asked for, so that it
         // does not pick a chain of its own in the menu meanwhile.
         std::optional<app::AutoPlayer> player;
         if (fromLogo) player.emplace(game.GetEngine(), play);
         auto& changer = game.GetContainer().Resolve<core::LevelChanger>();
+        int alertFrames = 0;
         for (;;) {
             const std::string scene(game.GetWorld().ActiveScene().Name());
             if (!player && scene == "MainMenu" && !changer.IsLoadingStarted()) {
@@ -98,6 +99,17 @@ int PlayChain(int category, int sub, bool fromLogo, const std::string& screensho
                 cycle.SetSelectedSubcategory(sub);
                 changer.StartLoadLevel(core::LevelId::Familiarization, true);
                 player.emplace(game.GetEngine(), play);
+            }
+            // The automatic player acts on hints and popups; an alert (the next sub-category needs an
+            // advert and none can be shown) is answered here as a parent would, after a moment.
+            if (game.GetEngine().Dialogs().IsShowing()) {
+                if (++alertFrames == 120) {
+                    game.GetEngine().Dialogs().PressForTest(0);
+                    alertFrames = 0;
+                    ++alerts;
+                }
+            } else {
+                alertFrames = 0;
             }
             const double start = ThreadCpuSeconds();
             const bool more = game.RunFrame();
@@ -122,9 +134,10 @@ int PlayChain(int category, int sub, bool fromLogo, const std::string& screensho
             "  %-18s %5zu frames: logic mean %.3f ms, p99 %.3f ms, worst %.2f ms (first frame %.2f ms)\n",
             name.c_str(), sorted.size(), sum / static_cast<double>(sorted.size()), p99, worst, first);
     }
-    std::printf("autoplayed chain %s %d: %d gestures, %s; CPU %.2f s, peak resident %.1f MB\n",
-                Categories[category], sub, gestures,
-                finished ? "chain finished" : "stopped before the chain ended", cpu, PeakMegabytes());
+    std::printf(
+        "autoplayed chain %s %d: %d gestures, %d alerts answered, %s; CPU %.2f s, peak resident %.1f MB\n",
+        Categories[category], sub, gestures, alerts,
+        finished ? "chain finished" : "stopped before the chain ended", cpu, PeakMegabytes());
     std::fflush(stdout);
     std::filesystem::remove_all(dataDir);
     return finished ? 0 : 2;
