@@ -7,6 +7,7 @@
 // child processes would be: each from a fresh start), "--from-logo" (start at the logo and go through the
 // menu's own buttons instead), "--screenshots DIR".
 #include "../tests/support/FirstStartAnswers.h"
+#include "ChainDriver.h"
 #include "RunFigures.h"
 #include "app/AutoPlayer.h"
 #include "app/Game.h"
@@ -88,29 +89,11 @@ int PlayChain(int category, int sub, bool fromLogo, const std::string& screensho
         // does not pick a chain of its own in the menu meanwhile.
         std::optional<app::AutoPlayer> player;
         if (fromLogo) player.emplace(game.GetEngine(), play);
-        auto& changer = game.GetContainer().Resolve<core::LevelChanger>();
-        int alertFrames = 0;
+        bench::ChainDriver driver(game);
         for (;;) {
             const std::string scene(game.GetWorld().ActiveScene().Name());
-            if (!player && scene == "MainMenu" && !changer.IsLoadingStarted()) {
-                // As the menu's sub-category button would, once the menu has finished coming in.
-                auto& cycle = game.GetContainer().Resolve<gameplay::CurrentCycle>();
-                cycle.SetSelectedCategory(static_cast<gameplay::CategoryID>(category));
-                cycle.SetSelectedSubcategory(sub);
-                changer.StartLoadLevel(core::LevelId::Familiarization, true);
-                player.emplace(game.GetEngine(), play);
-            }
-            // The automatic player acts on hints and popups; an alert (the next sub-category needs an
-            // advert and none can be shown) is answered here as a parent would, after a moment.
-            if (game.GetEngine().Dialogs().IsShowing()) {
-                if (++alertFrames == 120) {
-                    game.GetEngine().Dialogs().PressForTest(0);
-                    alertFrames = 0;
-                    ++alerts;
-                }
-            } else {
-                alertFrames = 0;
-            }
+            if (!player && driver.AskInMenu(category, sub)) player.emplace(game.GetEngine(), play);
+            driver.AnswerAlerts();
             const double start = ThreadCpuSeconds();
             const bool more = game.RunFrame();
             const double ms = (ThreadCpuSeconds() - start) * 1000;
@@ -120,6 +103,7 @@ int PlayChain(int category, int sub, bool fromLogo, const std::string& screensho
         }
         finished = player && player->ChainFinished();
         gestures = player ? player->Gestures() : 0;
+        alerts = driver.Alerts();
     }
     const double cpu = CpuSeconds() - cpuStart;
     for (auto& [name, frames] : scenes) {
