@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::printf("%lld headless frames, %d scenes played (%d chains asked for in the menu), %d screenshots, "
                 "%d popups left open closed: CPU %.2f s, "
                 "peak resident %.1f MB (%.1f MB by the end of the first chain)\n",
-                frames, chains, shots, closed, bench::CpuSeconds() - cpuStart, bench::PeakMegabytes(),
+                frames, scenes, chains, shots, closed, bench::CpuSeconds() - cpuStart, bench::PeakMegabytes(),
                 firstChainPeak);
     std::filesystem::remove_all(dataDir);
     return 0;
