@@ -113,6 +113,7 @@ std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int
     if (entry->_pending) {
         entry->width = entry->_pending->w;
         entry->height = entry->_pending->h;
+        KeepPending(entry);
     } else {
         entry->failed = true;
         LogWarning("Render", "picture '" + filePath + "' could not be read (" + SDL_GetError() +
@@ -120,6 +121,23 @@ std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int
     }
     _entries.emplace(key, entry);
     return entry;
+}
+
+// Decoded pictures wait for their first draw, which may never come (a run that draws only its screenshots,
+// a scene's pictures that stay off screen): beyond the budget the oldest are let go, decoded again if drawn.
+void TextureCache::KeepPending(const std::shared_ptr<TextureEntry>& entry) {
+    const auto bytes = static_cast<std::size_t>(entry->_pending->pitch) * static_cast<std::size_t>(entry->_pending->h);
+    _pending.push_back({entry, entry->_pending, bytes});
+    _pendingBytes += bytes;
+    while (_pendingBytes > _pendingBudget && !_pending.empty()) {
+        const Pending oldest = _pending.front();
+        _pending.pop_front();
+        _pendingBytes -= oldest.bytes;
+        if (auto e = oldest.entry.lock(); e && e->_pending == oldest.surface) {
+            SDL_FreeSurface(e->_pending);
+            e->_pending = nullptr;
+        }
+    }
 }
 
 SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
@@ -134,8 +152,17 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
 }
 
 SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
+    entry._used = _generation;
     if (entry._texture || entry.failed || !_renderer) return entry._texture;
     SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry.path, entry.svgPixels);
+    if (entry._pending) {
+        auto it = std::find_if(_pending.begin(), _pending.end(),
+                               [&](const Pending& p) { return p.surface == entry._pending; });
+        if (it != _pending.end()) {
+            _pendingBytes -= it->bytes;
+            _pending.erase(it);
+        }
+    }
     entry._pending = nullptr;
     if (!surface) {
         entry.failed = true;
@@ -148,6 +175,7 @@ SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
 }
 
 SDL_Texture* TextureCache::AcquireGray(TextureEntry& entry) {
+    entry._used = _generation;
     if (entry._gray || entry.failed || !_renderer) return entry._gray;
     SDL_Surface* surface = LoadSurface(entry.path, entry.svgPixels);
     if (!surface) return nullptr;
@@ -204,6 +232,17 @@ void TextureCache::FreeTextures(TextureEntry& entry) {
     if (entry._texture) SDL_DestroyTexture(entry._texture);
     if (entry._gray) SDL_DestroyTexture(entry._gray);
     entry._texture = entry._gray = nullptr;
+}
+
+std::size_t TextureCache::ReleaseUnused() {
+    std::size_t freed = 0;
+    for (auto& [key, entry] : _entries)
+        if (entry->_used != _generation && (entry->_texture || entry->_gray)) {
+            FreeTextures(*entry);
+            ++freed;
+        }
+    ++_generation;
+    return freed;
 }
 
 void TextureCache::Release(const std::string& filePath) {
