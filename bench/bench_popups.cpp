@@ -23,13 +23,18 @@ void PopupFrame(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    for (int f = 0; f < 600 && game.GetWorld().ActiveScene().Name() != "MainMenu"; ++f) game.RunFrame();
+    for (int f = 0; f < 600 && game.GetWorld().ActiveScene().Name() != "MainMenu"; ++f)
+        game.RunFrame();
     auto& popups = game.GetContainer().Resolve<core::PopupManager>();
     popups.ShowPopup(static_cast<core::PopupId>(state.range(0)));
-    for (int f = 0; f < 60; ++f) game.RunFrame(); // past the show animation
-    for (auto _ : state) game.RunFrame();
+    for (int f = 0; f < 60; ++f)
+        game.RunFrame(); // past the show animation
+    for (auto _ : state)
+        game.RunFrame();
 }
-BENCHMARK(PopupFrame)->Arg(static_cast<int>(core::PopupId::Win))->Arg(static_cast<int>(core::PopupId::Settings))
+BENCHMARK(PopupFrame)
+    ->Arg(static_cast<int>(core::PopupId::Win))
+    ->Arg(static_cast<int>(core::PopupId::Settings))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

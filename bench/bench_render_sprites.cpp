@@ -1,7 +1,9 @@
-// Frame cost of 200, 1000 and 2000 sprites on a 1280 x 720 screen, on SDL's software renderer (the headless
-// fallback) and on the accelerated one (OpenGL through the offscreen driver). Beside each engine figure the
-// same scene is drawn with plain SDL calls (the same pictures, blending, rotation and fade, in the same
-// order, one pixel read back a frame), and "ratio" is engine time over plain time.
+// Frame cost of 200, 1000 and 5000 sprites on a 1280 x 720 screen, on SDL's software renderer (the headless
+// fallback) and on the accelerated one (OpenGL through the offscreen driver), both made as the game makes
+// them: SDL_CreateRenderer on a window, which batches its draw calls. Beside each engine figure the same
+// scene is drawn with plain SDL calls on the same renderer (the same pictures, blending, rotation and fade,
+// in the same order, one pixel read back a frame), and "ratio" is engine time over plain time. Times are the
+// process's CPU time, so the OpenGL driver's own threads count and a busy machine does not.
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -15,8 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -37,7 +39,6 @@ struct Placed {
 
 struct Scene {
     std::filesystem::path dir;
-    SDL_Surface* surface = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<engine::World> world;
@@ -52,16 +53,15 @@ struct Scene {
         std::filesystem::create_directories(dir);
         WritePicture("a", {230, 80, 40, 255});
         WritePicture("b", {40, 120, 230, 255});
-        if (backend == Backend::Software) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, ScreenW, ScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-            renderer = SDL_CreateSoftwareRenderer(surface);
-        } else {
-            window = SDL_CreateWindow("bench", 0, 0, ScreenW, ScreenH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window)
-                renderer =
-                    SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-            if (!renderer) return;
-        }
+        // The flags the engine's output asks for; a renderer made from a surface would not batch.
+        const Uint32 flags = backend == Backend::Software
+                                 ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
+                                 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        window = SDL_CreateWindow("bench", 0, 0, ScreenW, ScreenH,
+                                  SDL_WINDOW_HIDDEN | (backend == Backend::Software ? 0 : SDL_WINDOW_OPENGL));
+        if (window) renderer = SDL_CreateRenderer(window, -1, flags);
+        if (!renderer) return;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         world = std::make_unique<engine::World>();
         world->SetScreenSize(ScreenW, ScreenH);
         system = std::make_unique<engine::RenderSystem>(
@@ -105,7 +105,6 @@ struct Scene {
         if (plainA) SDL_DestroyTexture(plainA);
         if (plainB) SDL_DestroyTexture(plainB);
         if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -155,6 +154,12 @@ struct Scene {
     }
 };
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 void BM_RenderSprites(benchmark::State& state) {
     const auto backend = static_cast<Backend>(state.range(0));
     const auto layout = static_cast<Layout>(state.range(1));
@@ -167,16 +172,15 @@ void BM_RenderSprites(benchmark::State& state) {
     scene.EngineFrame(); // uploads textures outside the timing
     scene.PlainFrame();
     // Engine and plain frames alternate, so a machine whose load changes during the run weighs on both alike.
-    using Clock = std::chrono::steady_clock;
     double engineSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = ProcessCpuSeconds();
         scene.EngineFrame();
-        const auto middle = Clock::now();
+        const double middle = ProcessCpuSeconds();
         scene.PlainFrame();
-        const double engine = std::chrono::duration<double>(middle - start).count();
+        const double engine = middle - start;
         engineSeconds += engine;
-        plainSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+        plainSeconds += ProcessCpuSeconds() - middle;
         state.SetIterationTime(engine);
     }
     const auto frames = static_cast<int>(state.iterations());
@@ -184,6 +188,7 @@ void BM_RenderSprites(benchmark::State& state) {
     state.counters["plain_ms"] = plainSeconds * 1000 / std::max(1, frames);
     state.counters["ratio"] = plainSeconds > 0 ? engineSeconds / plainSeconds : 0;
     state.counters["geometryCalls"] = scene.system->LastFrameStats().geometryCalls;
+    state.counters["turnedCopies"] = scene.system->LastFrameStats().turnedCopies;
     static const char* const Layouts[] = {"axis-aligned", "rotated", "two textures interleaved",
                                           "faded to 0.9"};
     state.SetLabel(std::string(backend == Backend::Software ? "software, " : "accelerated, ") +
@@ -193,7 +198,7 @@ void BM_RenderSprites(benchmark::State& state) {
 void Arguments(benchmark::internal::Benchmark* b) {
     for (int backend : {0, 1})
         for (int layout : {0, 1, 2, 3})
-            for (int count : {200, 1000, 2000})
+            for (int count : {200, 1000, 5000})
                 b->Args({backend, layout, count});
 }
 
@@ -202,6 +207,8 @@ void Arguments(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_RenderSprites)
     ->Apply(Arguments)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(0.3)
     ->ArgNames({"gl", "layout", "sprites"});
 
 int main(int argc, char** argv) {

@@ -133,7 +133,11 @@ bool Engine::CreateOutput() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (_options.headless && !driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A headless run that draws only its screenshots draws them on the software renderer: an OpenGL context
+    // costs some 60 MiB, and a few frames a scene are quick enough without it.
+    const bool softwareFirst = _options.headless && _options.drawOnlyScreenshots && !driverChosen;
+    if (_options.headless && !driverChosen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, softwareFirst ? "dummy" : "offscreen");
 
     auto tryOutput = [this](Uint32 rendererFlags) -> bool {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -163,7 +167,7 @@ bool Engine::CreateOutput() {
         _sdlStarted = false;
     };
 
-    bool ok = tryOutput(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    bool ok = !softwareFirst && tryOutput(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!ok) {
         stopVideo();
         if (_options.headless && !driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

@@ -57,8 +57,8 @@ engine::TextureRenderer& PopupArt::RoundedRect(engine::Transform& parent, engine
     auto pixels = [pixelsPerUnit](float units) {
         return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
     };
-    shape.SetSurface(engine::MakeRoundedRect(pixels(size.x), pixels(size.y), radius * pixelsPerUnit, fill,
-                                             border, borderWidth * pixelsPerUnit));
+    shape.SetShape({engine::Shape::Kind::RoundedRect, pixels(size.x), pixels(size.y), radius * pixelsPerUnit,
+                    fill, border, borderWidth * pixelsPerUnit});
     shape.SetPixelsPerUnit(pixelsPerUnit);
     shape.SetSortingOrder(order);
     _shapes.push_back(&shape);
@@ -71,7 +71,7 @@ engine::TextureRenderer& PopupArt::Solid(engine::Transform& parent, engine::Vec2
     object.GetTransform().SetLocalPosition({position.x, position.y, 0});
     object.GetTransform().SetLocalScale({size.x, size.y, 1});
     auto& shape = object.AddComponent<engine::TextureRenderer>();
-    shape.SetSurface(engine::MakeSolid(4, 4, color));
+    shape.SetShape({engine::Shape::Kind::Solid, 4, 4, 0, color});
     shape.SetPixelsPerUnit(4);
     shape.SetSortingOrder(order);
     _shapes.push_back(&shape);

@@ -60,8 +60,42 @@ void DrawContext::Use(SDL_Texture* texture) {
     }
 }
 
+// A batching renderer reads a texture's scale mode when the batch runs, not when a copy is queued: a mode
+// set for one copy and put back at once is lost. So a texture stays nearest while turned copies of it are
+// queued, and the queue is run before its own mode comes back for anything else.
+void DrawContext::SetNearest(SDL_Texture* texture, bool nearest) {
+    auto it =
+        std::find_if(_nearest.begin(), _nearest.end(), [&](const auto& e) { return e.first == texture; });
+    if (nearest) {
+        if (it != _nearest.end()) return;
+        SDL_ScaleMode own = SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(texture, &own) != 0 || own == SDL_ScaleModeNearest) return;
+        SDL_RenderFlush(_renderer);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        _nearest.emplace_back(texture, own);
+    } else if (it != _nearest.end()) {
+        SDL_RenderFlush(_renderer);
+        SDL_SetTextureScaleMode(texture, it->second);
+        _nearest.erase(it);
+    }
+}
+
+void DrawContext::RestoreScaleModes() {
+    if (_nearest.empty()) return;
+    SDL_RenderFlush(_renderer);
+    for (const auto& [texture, own] : _nearest)
+        SDL_SetTextureScaleMode(texture, own);
+    _nearest.clear();
+}
+
+void DrawContext::End() {
+    Flush();
+    RestoreScaleModes();
+}
+
 void DrawContext::Flush() {
     if (!_indices.empty()) {
+        if (_texture && !_nearest.empty()) SetNearest(_texture, false);
         // Textures are shared between renderers, so each batch says its own mode.
         if (_texture)
             SDL_SetTextureBlendMode(_texture, _blend);
@@ -219,11 +253,8 @@ bool DrawContext::CopyTurnedQuad(std::span<const SDL_Vertex> quad) {
         SDL_SetTextureAlphaMod(_texture, c.a);
     }
     // Nearest texels, as the triangle path samples them: smooth rotozooming costs four times as much.
-    SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(_texture, &scale);
-    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
+    SetNearest(_texture, true);
     SDL_RenderCopyExF(_renderer, _texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (scale != SDL_ScaleModeNearest) SDL_SetTextureScaleMode(_texture, scale);
     if (tinted) {
         // Batched geometry takes its colour from the vertices: the texture's own must stay white.
         SDL_SetTextureColorMod(_texture, 255, 255, 255);

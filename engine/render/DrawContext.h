@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     DrawContext& operator=(const DrawContext&) = delete;
 
     void Begin(const Camera& camera);
-    void End() { Flush(); }
+    void End();
 
     const Camera& GetCamera() const { return *_camera; }
     SDL_Renderer* GetRenderer() const { return _renderer; }
@@ -67,6 +68,8 @@ private:
     void Use(SDL_Texture* texture);
     void AppendQuads(std::span<const SDL_Vertex> quads);
     void AppendVertex(const SDL_Vertex& v);
+    void SetNearest(SDL_Texture* texture, bool nearest);
+    void RestoreScaleModes();
 
     SDL_Renderer* _renderer;
     TextureCache& _textures;
@@ -77,6 +80,7 @@ private:
     SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<std::pair<SDL_Texture*, SDL_ScaleMode>> _nearest; // set nearest for turned copies, own mode
     int _geometryCalls = 0;
     int _turnedCopies = 0;
     bool _snap = false;

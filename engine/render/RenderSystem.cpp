@@ -42,6 +42,13 @@ void RenderSystem::CollectRenderers(World& world) {
 
 void RenderSystem::DrawFrame(World& world) {
     SDL_SetRenderTarget(_renderer, nullptr);
+    _textures.TrimShapes(); // between frames: no batch holds a shape's texture
+    // The first frame drawn in a new scene lets go of the pictures the scene before it did not draw, so a
+    // long run holds the pictures of two scenes, not of every scene it has shown.
+    if (const Scene* scene = &world.ActiveScene(); scene != _drawnScene) {
+        _drawnScene = scene;
+        _textures.ReleaseUnused();
+    }
     if (!_sizeRead) SyncScreenSize(world);
     _sizeRead = false;
     _stats = {};

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class RenderTexture;
+class Scene;
 class World;
 
 struct RenderStats {
@@ -92,6 +93,7 @@ private:
     RenderStats _stats;
     FramePacer _pacer;
     bool _sizeRead = false;
+    const Scene* _drawnScene = nullptr;
     const Camera* _screenCleared = nullptr; // this frame's first screen camera, when the clear was its own
 };
 

@@ -18,9 +18,60 @@ TextureEntry::~TextureEntry() {
 TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : _entries) FreeTextures(*entry);
+    for (auto& [key, entry] : _entries)
+        FreeTextures(*entry);
     if (_placeholder) SDL_DestroyTexture(_placeholder);
     if (_dot) SDL_DestroyTexture(_dot);
+    FreeShapes();
+}
+
+SDL_Texture* TextureCache::AcquireShape(const Shape& shape) {
+    if (!_renderer) return nullptr;
+    auto it = _shapes.find(shape);
+    if (it == _shapes.end()) {
+        SDL_Surface* surface = MakeShape(shape);
+        if (!surface) return nullptr;
+        // As a surface shown through a TextureRenderer is: RGBA32, blended, sampled as the renderer's hint
+        // says.
+        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 surface->w, surface->h);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else {
+            LogWarning("Render", std::string("shape texture failed: ") + SDL_GetError());
+        }
+        const std::size_t bytes =
+            static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        it = _shapes.emplace(shape, ShapeTexture{texture, bytes, 0}).first;
+        _shapeBytes += bytes;
+    }
+    it->second.lastUse = ++_shapeUses;
+    return it->second.texture;
+}
+
+void TextureCache::TrimShapes() {
+    // What the last frame drew stays whatever the budget: freeing it would make it again every frame.
+    const std::uint64_t drawnBefore = _lastFrameStart;
+    _lastFrameStart = _shapeUses;
+    while (_shapeBytes > _shapeBudget && !_shapes.empty()) {
+        auto oldest = std::min_element(_shapes.begin(), _shapes.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.lastUse > drawnBefore) break;
+        SDL_DestroyTexture(oldest->second.texture);
+        _shapeBytes -= oldest->second.bytes;
+        _shapes.erase(oldest);
+    }
+}
+
+void TextureCache::FreeShapes() {
+    for (auto& [shape, made] : _shapes)
+        SDL_DestroyTexture(made.texture);
+    _shapes.clear();
+    _shapeBytes = 0;
 }
 
 bool TextureCache::IsSvg(std::string_view path) {
@@ -62,6 +113,7 @@ std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int
     if (entry->_pending) {
         entry->width = entry->_pending->w;
         entry->height = entry->_pending->h;
+        KeepPending(entry);
     } else {
         entry->failed = true;
         LogWarning("Render", "picture '" + filePath + "' could not be read (" + SDL_GetError() +
@@ -69,6 +121,23 @@ std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int
     }
     _entries.emplace(key, entry);
     return entry;
+}
+
+// Decoded pictures wait for their first draw, which may never come (a run that draws only its screenshots,
+// a scene's pictures that stay off screen): beyond the budget the oldest are let go, decoded again if drawn.
+void TextureCache::KeepPending(const std::shared_ptr<TextureEntry>& entry) {
+    const auto bytes = static_cast<std::size_t>(entry->_pending->pitch) * static_cast<std::size_t>(entry->_pending->h);
+    _pending.push_back({entry, entry->_pending, bytes});
+    _pendingBytes += bytes;
+    while (_pendingBytes > _pendingBudget && !_pending.empty()) {
+        const Pending oldest = _pending.front();
+        _pending.pop_front();
+        _pendingBytes -= oldest.bytes;
+        if (auto e = oldest.entry.lock(); e && e->_pending == oldest.surface) {
+            SDL_FreeSurface(e->_pending);
+            e->_pending = nullptr;
+        }
+    }
 }
 
 SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
@@ -83,8 +152,17 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
 }
 
 SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
+    entry._used = _generation;
     if (entry._texture || entry.failed || !_renderer) return entry._texture;
     SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry.path, entry.svgPixels);
+    if (entry._pending) {
+        auto it = std::find_if(_pending.begin(), _pending.end(),
+                               [&](const Pending& p) { return p.surface == entry._pending; });
+        if (it != _pending.end()) {
+            _pendingBytes -= it->bytes;
+            _pending.erase(it);
+        }
+    }
     entry._pending = nullptr;
     if (!surface) {
         entry.failed = true;
@@ -97,6 +175,7 @@ SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
 }
 
 SDL_Texture* TextureCache::AcquireGray(TextureEntry& entry) {
+    entry._used = _generation;
     if (entry._gray || entry.failed || !_renderer) return entry._gray;
     SDL_Surface* surface = LoadSurface(entry.path, entry.svgPixels);
     if (!surface) return nullptr;
@@ -137,7 +216,8 @@ SDL_Texture* TextureCache::Dot() {
     if (!s) return nullptr;
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f); // solid inside, a quarter-radius fade
             static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
@@ -154,12 +234,24 @@ void TextureCache::FreeTextures(TextureEntry& entry) {
     entry._texture = entry._gray = nullptr;
 }
 
+std::size_t TextureCache::ReleaseUnused() {
+    std::size_t freed = 0;
+    for (auto& [key, entry] : _entries)
+        if (entry->_used != _generation && (entry->_texture || entry->_gray)) {
+            FreeTextures(*entry);
+            ++freed;
+        }
+    ++_generation;
+    return freed;
+}
+
 void TextureCache::Release(const std::string& filePath) {
     for (auto& [key, entry] : _entries)
         if (entry->path == filePath) FreeTextures(*entry);
 }
 
 void TextureCache::Clear() {
+    FreeShapes();
     for (auto it = _entries.begin(); it != _entries.end();) {
         FreeTextures(*it->second);
         // Entries still held by sprites stay, so one file never has two entries (and two textures).
@@ -169,7 +261,8 @@ void TextureCache::Clear() {
 
 std::size_t TextureCache::TextureCount() const {
     std::size_t n = 0;
-    for (auto& [key, entry] : _entries) n += (entry->_texture ? 1 : 0) + (entry->_gray ? 1 : 0);
+    for (auto& [key, entry] : _entries)
+        n += (entry->_texture ? 1 : 0) + (entry->_gray ? 1 : 0);
     return n;
 }
 

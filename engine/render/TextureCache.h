@@ -1,9 +1,12 @@
 #pragma once
 #include "engine/Trackable.h"
+#include "engine/render/ShapeSurfaces.h"
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +32,7 @@ private:
     SDL_Surface* _pending = nullptr; // decoded for its size, not uploaded yet
     SDL_Texture* _texture = nullptr;
     SDL_Texture* _gray = nullptr;
+    std::uint64_t _used = 0; // the cache's generation when last drawn
 };
 
 // Textures by file path. PNG, JPEG and SVG through SDL_image. Works without a renderer (sizes only), so
@@ -50,7 +54,20 @@ public:
     SDL_Texture* Placeholder();
     // A white disc with a soft edge, for particles without a sprite.
     SDL_Texture* Dot();
+    // The texture of a drawn shape, made on first use and shared by every equal shape. Valid until the next
+    // TrimShapes, which frees the least recently drawn shapes beyond the byte budget, never those of the
+    // frame before it.
+    SDL_Texture* AcquireShape(const Shape& shape);
+    void TrimShapes();
+    void SetShapeBudget(std::size_t bytes) { _shapeBudget = bytes; }
+    // Bytes of decoded pictures kept for their first upload; beyond it the oldest are decoded again if drawn.
+    void SetPendingBudget(std::size_t bytes) { _pendingBudget = bytes; }
+    std::size_t PendingBytes() const { return _pendingBytes; }
+    std::size_t ShapeTextures() const { return _shapes.size(); }
 
+    // Frees the GPU memory of every picture not drawn since the last call (the scene before), and starts
+    // counting again; the count of textures freed. A picture freed and drawn again is loaded again.
+    std::size_t ReleaseUnused();
     // Frees the GPU memory of a file; the next draw loads it again.
     void Release(const std::string& filePath);
     // Frees every texture and forgets the entries nobody holds any more.
@@ -70,6 +87,24 @@ private:
     std::unordered_map<std::string, std::shared_ptr<TextureEntry>> _entries;
     SDL_Texture* _placeholder = nullptr;
     SDL_Texture* _dot = nullptr;
+    struct ShapeTexture {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<Shape, ShapeTexture, ShapeHash> _shapes;
+    std::size_t _shapeBytes = 0, _shapeBudget = 32u << 20;
+    std::uint64_t _shapeUses = 0, _lastFrameStart = 0;
+    std::uint64_t _generation = 1;
+    void FreeShapes();
+    struct Pending {
+        std::weak_ptr<TextureEntry> entry;
+        SDL_Surface* surface;
+        std::size_t bytes;
+    };
+    std::deque<Pending> _pending; // oldest first
+    std::size_t _pendingBytes = 0, _pendingBudget = 24u << 20;
+    void KeepPending(const std::shared_ptr<TextureEntry>& entry);
 };
 
 } // namespace engine

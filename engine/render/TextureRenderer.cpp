@@ -5,6 +5,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -22,6 +23,13 @@ bool TextureRenderer::SetPixels(TextureCache& cache, const void* pixels, int wid
     return _showStream;
 }
 
+void TextureRenderer::SetShape(const Shape& shape) {
+    ClearPicture();
+    _shape = shape;
+    _shape->width = std::max(1, _shape->width);
+    _shape->height = std::max(1, _shape->height);
+}
+
 void TextureRenderer::SetTexture(SDL_Texture* texture) {
     ClearPicture();
     _external = texture;
@@ -37,12 +45,14 @@ void TextureRenderer::ClearPicture() {
     _showStream = false;
     _surface.reset();
     _external = nullptr;
+    _shape.reset();
     _renderTexture.Reset();
 }
 
 Vec2 TextureRenderer::PixelSize() const {
     if (_surface) return {static_cast<float>(_surface->w), static_cast<float>(_surface->h)};
     if (_showStream) return {static_cast<float>(_stream.Width()), static_cast<float>(_stream.Height())};
+    if (_shape) return {static_cast<float>(_shape->width), static_cast<float>(_shape->height)};
     if (auto* rt = _renderTexture.Get())
         return {static_cast<float>(rt->Width()), static_cast<float>(rt->Height())};
     if (_external) {
@@ -66,6 +76,7 @@ void TextureRenderer::Draw(DrawContext& context) {
         _surface.reset();
     }
     SDL_Texture* texture = _showStream ? _stream.Texture() : _external;
+    if (_shape) texture = context.Textures().AcquireShape(*_shape);
     if (auto* rt = _renderTexture.Get()) texture = rt->Texture();
     if (!texture) return;
     const Vec2 size = Size();

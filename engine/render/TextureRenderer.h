@@ -2,11 +2,13 @@
 #include "engine/Trackable.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeSurfaces.h"
 #include "engine/render/StreamingTexture.h"
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -25,6 +27,8 @@ public:
     bool SetPixels(TextureCache& cache, const void* pixels, int width, int height, int pitch);
     // Textures made for surfaces and pixels so far: one per size.
     int TexturesMade() const { return _stream.TexturesMade(); }
+    // A drawn shape, from the texture cache's shared shapes: nothing is made until it is drawn.
+    void SetShape(const Shape& shape);
     // Not owned: it must outlive its use here.
     void SetTexture(SDL_Texture* texture);
     void SetRenderTexture(RenderTexture* texture);
@@ -53,6 +57,7 @@ private:
     StreamingTexture _stream;                              // surfaces and pixels are shown from here
     bool _showStream = false;
     SDL_Texture* _external = nullptr;
+    std::optional<Shape> _shape;
     Ref<RenderTexture> _renderTexture;
     float _pixelsPerUnit = 100;
     Vec2 _pivot{0.5f, 0.5f};

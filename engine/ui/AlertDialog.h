@@ -45,6 +45,7 @@ public:
 
     // What is on screen, for tests that press buttons by index: -1 is the backdrop.
     void PressForTest(int buttonIndex);
+    int ButtonCountForTest() const { return IsShowing() ? static_cast<int>(_current.buttons.size()) : 0; }
     Event<> Shown;
     Event<> Closed;
 

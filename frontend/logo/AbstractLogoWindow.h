@@ -2,6 +2,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+#include <functional>
+#include <utility>
+
 namespace core {
 class IContentService;
 }
@@ -21,6 +24,11 @@ public:
     virtual void Hide() = 0;
     // Hides, marks the window shown and tells the chain.
     void End();
+    // Most starts show none of the questions, so a window's objects are made the first time it is shown.
+    void SetBuilder(std::function<void()> build) { _build = std::move(build); }
+    void Build() {
+        if (auto build = std::exchange(_build, nullptr)) build();
+    }
 
 protected:
     // The question windows never show in a build that has everything open.
@@ -30,6 +38,7 @@ protected:
 
 private:
     bool _wasShowed = false;
+    std::function<void()> _build;
 };
 
 } // namespace frontend::logo

@@ -9,6 +9,7 @@ void LogoController::ShowNextWindow() {
         if (!window || window->WasShowed() || !window->NeedToShow()) continue;
         _currentWindow = window;
         _windowEnd = window->OnEnd.Subscribe([this] { CompleteWindow(); });
+        window->Build();
         window->Show();
         return;
     }

@@ -184,8 +184,7 @@ void PartnerLogo(Scene& s) {
     window.Setup(&w, &camera);
 }
 
-void Consent(Scene& s, WindowAskForConsent::ConsentStore store) {
-    auto& window = Holder<WindowAskForConsent>(s, "WindowAskForConsent");
+void Consent(Scene& s, WindowAskForConsent& window, WindowAskForConsent::ConsentStore store) {
     engine::GameObject& w = WindowObject(s, window);
     engine::Transform& t = w.GetTransform();
     Sheet(s, t, {17, 9.6f}, -0.6f);
@@ -223,8 +222,7 @@ void Consent(Scene& s, WindowAskForConsent::ConsentStore store) {
     window.Setup(std::move(store), &w, {&start}, answers[0], answers[1]);
 }
 
-void AgeByTextField(Scene& s, COPPA& coppa) {
-    auto& window = Holder<WindowVerifyAge>(s, "WindowVerifyAge", s.c.TryResolve<core::ITextInput>(), coppa);
+void AgeByTextField(Scene& s, WindowVerifyAge& window) {
     engine::GameObject& w = WindowObject(s, window);
     engine::Transform& t = w.GetTransform();
     Sheet(s, t, {17, 11.4f}, -0.9f);
@@ -264,8 +262,7 @@ void AgeByTextField(Scene& s, COPPA& coppa) {
     window.Setup(&w, &input, &accept);
 }
 
-void AgeByNumberPad(Scene& s, COPPA& coppa) {
-    auto& window = Holder<age::WindowVerifyAge>(s, "WindowVerifyAgePad", coppa);
+void AgeByNumberPad(Scene& s, age::WindowVerifyAge& window) {
     engine::GameObject& w = WindowObject(s, window);
     engine::Transform& t = w.GetTransform();
     Sheet(s, t, {14, 14.2f}, -0.55f);
@@ -280,8 +277,7 @@ void AgeByNumberPad(Scene& s, COPPA& coppa) {
     window.Setup(&w, pad.view, &accept);
 }
 
-void Terms(Scene& s) {
-    auto& window = Holder<WindowsTermsOfUse>(s, "WindowsTermsOfUse", s.c.Resolve<engine::PreferenceStore>());
+void Terms(Scene& s, WindowsTermsOfUse& window) {
     engine::GameObject& w = WindowObject(s, window);
     engine::Transform& t = w.GetTransform();
     Sheet(s, t, {17, 10.4f}, -0.7f);
@@ -328,10 +324,27 @@ void LogoScene::Build(engine::World& world, engine::Container& container,
     auto& coppa = container.Resolve<COPPA>();
     LogoAnimation(s);
     PartnerLogo(s);
-    Consent(s, std::move(consent));
-    AgeByTextField(s, coppa);
-    AgeByNumberPad(s, coppa);
-    Terms(s);
+    // Each question window is made when first shown; the builders keep their own copy of the scene's art.
+    auto later = [&s](AbstractLogoWindow& window, auto build) {
+        window.SetBuilder([s, &window, build]() mutable { build(s, window); });
+    };
+    auto& consentWindow = Holder<WindowAskForConsent>(s, "WindowAskForConsent");
+    consentWindow.Setup(consent, nullptr, {}, {}, {}); // whether to ask needs only the store
+    later(consentWindow, [consent](Scene& scene, AbstractLogoWindow& window) {
+        Consent(scene, static_cast<WindowAskForConsent&>(window), consent);
+    });
+    later(Holder<WindowVerifyAge>(s, "WindowVerifyAge", container.TryResolve<core::ITextInput>(), coppa),
+          [](Scene& scene, AbstractLogoWindow& window) {
+              AgeByTextField(scene, static_cast<WindowVerifyAge&>(window));
+          });
+    later(Holder<age::WindowVerifyAge>(s, "WindowVerifyAgePad", coppa),
+          [](Scene& scene, AbstractLogoWindow& window) {
+              AgeByNumberPad(scene, static_cast<age::WindowVerifyAge&>(window));
+          });
+    later(Holder<WindowsTermsOfUse>(s, "WindowsTermsOfUse", container.Resolve<engine::PreferenceStore>()),
+          [](Scene& scene, AbstractLogoWindow& window) {
+              Terms(scene, static_cast<WindowsTermsOfUse&>(window));
+          });
     root.AddComponent<LogoCompleteLoader>(container.Resolve<core::LevelChanger>(), controller);
 }
 

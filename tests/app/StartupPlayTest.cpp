@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
+#include "frontend/logo/AbstractLogoWindow.h"
 #include "frontend/logo/COPPA.h"
 #include "frontend/logo/LogoController.h"
 #include "frontend/logo/TamberlitLogoWindow.h"
@@ -10,10 +11,12 @@
 #include "frontend/logo/WindowVerifyAge.h"
 #include "frontend/logo/WindowsTermsOfUse.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -108,4 +111,64 @@ TEST(StartupPlay, UnansweredAgeQuestionWaitsForever) {
     EXPECT_EQ(run.finalScene, "Logo");
     EXPECT_FALSE(run.ageExists);
     fs::remove_all(data);
+}
+
+namespace {
+
+// The frame of the age question, 60 frames after it showed; `early` builds every question window as the
+// scene is built instead of when it first shows.
+std::vector<std::uint8_t> AgeWindowPixels(const fs::path& data, bool early, int& builtBeforeShowing) {
+    engine::EngineOptions o;
+    o.headless = true;
+    o.dataDir = data;
+    o.maxFrames = 700;
+    o.screenshotDelayFrames = 1 << 30;
+    o.screenshotsDir = data / "shots";
+    app::Game game(o);
+    EXPECT_TRUE(game.Start());
+    int ageSince = -1;
+    builtBeforeShowing = 0;
+    bool looked = false;
+    for (int f = 0; game.RunFrame(); ++f) {
+        const auto controllers = game.GetWorld().FindComponents<frontend::logo::LogoController>();
+        if (controllers.empty()) continue;
+        const auto windows = game.GetWorld().FindComponents<frontend::logo::AbstractLogoWindow>();
+        if (!looked) {
+            looked = true;
+            for (auto* w : windows) {
+                if (early) w->Build();
+                if (!dynamic_cast<frontend::logo::WindowLogoAnimation*>(w) &&
+                    !dynamic_cast<frontend::logo::TamberlitLogoWindow*>(w) && w->GetTransform().ChildCount() > 0)
+                    ++builtBeforeShowing;
+            }
+        }
+        if (ageSince < 0 && WindowName(controllers.front()->CurrentWindow()) == "age") ageSince = f;
+        if (ageSince >= 0 && f == ageSince + 60) game.GetEngine().RequestScreenshot("age");
+        if (!game.GetEngine().ScreenshotsWritten().empty()) break;
+    }
+    EXPECT_EQ(game.GetEngine().ScreenshotsWritten().size(), 1u);
+    std::vector<std::uint8_t> bytes;
+    if (game.GetEngine().ScreenshotsWritten().empty()) return bytes;
+    SDL_Surface* s = IMG_Load(game.GetEngine().ScreenshotsWritten().front().string().c_str());
+    EXPECT_NE(s, nullptr);
+    if (!s) return bytes;
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+    bytes.assign(p, p + static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+} // namespace
+
+TEST(StartupPlay, AQuestionWindowBuiltWhenItFirstShowsLooksAsOneBuiltWithTheScene) {
+    const fs::path lateData = Fresh("late"), earlyData = Fresh("early");
+    int lateBuilt = 0, earlyBuilt = 0;
+    const std::vector<std::uint8_t> late = AgeWindowPixels(lateData, false, lateBuilt);
+    const std::vector<std::uint8_t> early = AgeWindowPixels(earlyData, true, earlyBuilt);
+    EXPECT_EQ(lateBuilt, 0) << "question windows were built before they showed";
+    EXPECT_EQ(earlyBuilt, 4);
+    ASSERT_FALSE(late.empty());
+    EXPECT_TRUE(late == early) << "the age window built late differs from one built with the scene";
+    fs::remove_all(lateData);
+    fs::remove_all(earlyData);
 }

@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -155,6 +156,23 @@ TEST_F(EngineFixture, AHeadlessRunThatDrawsOnlyForScreenshotsDrawsExactlyThoseFr
     }
 }
 
+// With no driver named, such a run makes no OpenGL context: its few frames are drawn by the software
+// renderer, and its screenshots are still written.
+TEST_F(EngineFixture, AHeadlessRunThatDrawsOnlyForScreenshotsDrawsOnTheSoftwareRenderer) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string before = chosen ? chosen : "";
+    unsetenv("SDL_VIDEODRIVER");
+    drawOnlyScreenshots = true;
+    Boot("5 screenshot early\n60 quit\n");
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(engine->Renderer(), &info), 0);
+    EXPECT_NE(info.flags & SDL_RENDERER_SOFTWARE, 0u) << info.name;
+    RunAll();
+    EXPECT_TRUE(fs::exists(shots / "early.png"));
+    engine.reset();
+    if (chosen) setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+}
+
 TEST_F(EngineFixture, CommandsPerformedFromCodeTakeTheScriptsInputPath) {
     Boot("");
     for (int i = 0; i < 10; ++i)
@@ -169,8 +187,9 @@ TEST_F(EngineFixture, CommandsPerformedFromCodeTakeTheScriptsInputPath) {
     EXPECT_FALSE(engine->ScriptedPointerPending());
     EXPECT_EQ(clicks, 1);
     // A press, a move off the box and a release there: no click.
-    for (auto [kind, x] : {std::pair{ScriptCommand::Kind::Press, 0.0f}, std::pair{ScriptCommand::Kind::Move, 5.0f},
-                           std::pair{ScriptCommand::Kind::Release, 5.0f}}) {
+    for (auto [kind, x] :
+         {std::pair{ScriptCommand::Kind::Press, 0.0f}, std::pair{ScriptCommand::Kind::Move, 5.0f},
+          std::pair{ScriptCommand::Kind::Release, 5.0f}}) {
         ScriptCommand c;
         c.kind = kind;
         c.point = {true, {x, 0}};

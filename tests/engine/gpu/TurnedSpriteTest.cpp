@@ -91,6 +91,53 @@ TEST_P(TurnedSprites, ATurnedSpriteKeepsItsTintAndBlendMode) {
     EXPECT_TRUE(Near(got, White)) << Show(got);
 }
 
+// The software renderer as the game makes it, on a window: it batches, running its queue only at read-back
+// or present, so a texture's state must hold until then.
+class BatchedSoftware : public RenderFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        _window = SDL_CreateWindow("batched", 0, 0, Width, Height, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(_window, nullptr) << SDL_GetError();
+        StartWith(SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    void TearDown() override {
+        RenderFixture::TearDown();
+        if (_window) SDL_DestroyWindow(_window);
+        SDL_VideoQuit();
+    }
+
+private:
+    SDL_Window* _window = nullptr;
+};
+
+// One-texel stripes of red and blue: sampled nearest, every pixel inside is one of the two; smoothed, the
+// turned stripes blend into purple. An upright, enlarged copy of the same picture drawn after it in the same
+// frame keeps the picture's own smooth sampling.
+TEST_F(BatchedSoftware, TurnedSpritesSampleNearestTexelsAndLeaveThePicturesOwnMode) {
+    MakeCamera();
+    WritePng("stripes.png", 40, 40, [](int x, int) { return x % 2 == 0 ? Red : Blue; });
+    auto& turned = MakeSprite(system->Sprites().GetImage("stripes"), {-0.5f, 0, 0});
+    turned.GetTransform().SetLocalRotation(30);
+    auto& upright = MakeSprite(system->Sprites().GetImage("stripes"), {0.5f, 0, 0});
+    upright.GetTransform().SetLocalScale({2, 2, 1});
+    Draw();
+    EXPECT_EQ(system->LastFrameStats().turnedCopies, 1);
+    int blended = 0;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 40; x < 60; ++x) {
+            const SDL_Color c = Pixel(x, y);
+            if (!Near(c, Red, 8) && !Near(c, Blue, 8)) ++blended;
+        }
+    EXPECT_EQ(blended, 0) << "pixels of the turned stripes that mix the two colours";
+    int smoothed = 0;
+    for (int x = 140; x < 160; ++x) {
+        const SDL_Color c = Pixel(x, 50);
+        if (!Near(c, Red, 8) && !Near(c, Blue, 8)) ++smoothed;
+    }
+    EXPECT_GT(smoothed, 0) << "the enlarged upright copy lost its smooth sampling";
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, TurnedSprites, ::testing::Values(Backend::Software, Backend::OpenGL),
                          BackendName);
 

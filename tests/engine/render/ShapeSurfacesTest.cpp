@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,4 +47,40 @@ TEST(ShapeSurfaces, HexagonOfAnUnusableSizeIsTheSmallestOne) {
         EXPECT_EQ(hex->h, 2);
         EXPECT_EQ(hex->w, 2);
     }
+}
+
+// Every pixel of a row is written, mirrored left to right, and opaque fill runs unbroken through the middle:
+// shapes thin and wide, bordered or not, squared or round to a disc, of one colour or clear.
+TEST(ShapeSurfaces, RowsAreWholeMirroredAndFilledThroughTheMiddle) {
+    const engine::Color fill{0.2f, 0.6f, 1, 1}, border{1, 0.5f, 0, 1};
+    struct Case {
+        const char* name;
+        int w, h;
+        float radius, borderWidth;
+        bool hexagon;
+    } cases[] = {{"panel", 300, 120, 24, 6, false},  {"squared", 40, 30, 0, 0, false},
+                 {"disc", 64, 64, 32, 3, false},     {"one row", 50, 1, 4, 0, false},
+                 {"one column", 1, 50, 4, 2, false}, {"hexagon", 90, 0, 8, 5, true}};
+    for (const Case& c : cases) {
+        Surface s(c.hexagon ? engine::MakeRoundedHexagon(c.w, c.radius, fill, border, c.borderWidth)
+                            : engine::MakeRoundedRect(c.w, c.h, c.radius, fill, border, c.borderWidth));
+        ASSERT_TRUE(s) << c.name;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w / 2; ++x) {
+                const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+                ASSERT_EQ(std::memcmp(row + x * 4, row + (s->w - 1 - x) * 4, 4), 0)
+                    << c.name << " at (" << x << ", " << y << ")";
+                ASSERT_LE(row[x * 4 + 3], row[(x + 1) * 4 + 3]) << c.name << " at (" << x << ", " << y << ")";
+            }
+        if (s->w >= 8 && s->h >= 8) {
+            const engine::Color middle = At(s, s->w / 2, s->h / 2);
+            EXPECT_NEAR(middle.r, fill.r, 0.01f) << c.name;
+            EXPECT_NEAR(middle.b, fill.b, 0.01f) << c.name;
+            EXPECT_EQ(middle.a, 1.0f) << c.name;
+        }
+    }
+    Surface clear(engine::MakeRoundedRect(20, 20, 5, engine::Color::Clear()));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(At(clear, x, y).a, 0.0f);
 }
