@@ -1,6 +1,7 @@
 #include "app/scenes/SceneCatalog.h"
 
 #include "app/scenes/SceneBackKey.h"
+#include "app/scenes/StandaloneScenes.h"
 #include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
 #include "core/popups/PopupsCameraTemplate.h"
@@ -127,6 +128,7 @@ void RegisterScenes(engine::World& world) {
             AddTitle(world, c, id);
         });
     }
+    RegisterStandaloneScenes(world);
 }
 
 void RegisterTemplates(engine::World& world) {
