@@ -10,8 +10,10 @@ namespace gameplay {
 
 // The example scenes of the mechanics, one per mechanic, outside the level chain.
 struct MiniGameScenes {
+    static constexpr const char* BubbleDragAndDropExample = "BubbleDragAndDropExample";
     static constexpr const char* PointsConnectionExample = "PointsConnectionExample";
 
+    static void BuildBubbleDragAndDropExample(engine::World& world, engine::Container& sceneContainer);
     static void BuildPointsConnectionExample(engine::World& world, engine::Container& sceneContainer);
 
     // What every example has: the camera the levels use (10 units high on every screen), its name at the
