@@ -14,6 +14,7 @@ namespace {
 // One line per scene; a new standalone scene only adds its line here.
 constexpr StandaloneScene Scenes[] = {
     {gameplay::MiniGameScenes::BubbleDragAndDropExample, &gameplay::MiniGameScenes::BuildBubbleDragAndDropExample},
+    {gameplay::MiniGameScenes::FruitSlicingExample, &gameplay::MiniGameScenes::BuildFruitSlicingExample},
     {gameplay::MiniGameScenes::PointsConnectionExample, &gameplay::MiniGameScenes::BuildPointsConnectionExample},
 };
 

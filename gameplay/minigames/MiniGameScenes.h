@@ -11,8 +11,10 @@ namespace gameplay {
 // The example scenes of the mechanics, one per mechanic, outside the level chain.
 struct MiniGameScenes {
     static constexpr const char* BubbleDragAndDropExample = "BubbleDragAndDropExample";
+    static constexpr const char* FruitSlicingExample = "FruitSlicingExample";
     static constexpr const char* PointsConnectionExample = "PointsConnectionExample";
 
+    static void BuildFruitSlicingExample(engine::World& world, engine::Container& sceneContainer);
     static void BuildBubbleDragAndDropExample(engine::World& world, engine::Container& sceneContainer);
     static void BuildPointsConnectionExample(engine::World& world, engine::Container& sceneContainer);
 
