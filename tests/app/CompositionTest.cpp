@@ -213,10 +213,11 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         EXPECT_EQ(
             container.InitializeOrder(),
             (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
-                   "core::SoundSavedSettings", "krt::AdvertismentController", "frontend::FeedbackController",
+                   "core::SoundSavedSettings", "core::VoiceManager", "krt::AdvertismentController",
+                   "frontend::FeedbackController",
                    "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
                    "core::BaseEventsSender", "frontend::CategoriesConfig"}));
-        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput"}));
+        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput", "core::VoiceManager"}));
 
         // From the first frame on.
         game.RunFrame();
