@@ -26,8 +26,10 @@ protected:
     // The manual angle, or with auto rotation upright above y 0 and upside down below.
     float VisualRotationZ() const;
 
+    // The object and everything below it.
+    static void SetLayerRecursively(engine::GameObject& object, int layer);
+
 private:
-    void SetLayerRecursively(engine::GameObject& object, int layer);
 
     engine::LayerTable* _layers = nullptr;
     float _repeatDelayTime = 2;

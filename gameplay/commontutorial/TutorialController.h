@@ -3,7 +3,9 @@
 #include "engine/Event.h"
 #include "engine/Trackable.h"
 #include "gameplay/commontutorial/AbstractTutorialObject.h"
+#include "gameplay/commontutorial/DragAndDropTutor.h"
 #include "gameplay/commontutorial/Shadow.h"
+#include "gameplay/commontutorial/SwypeTutor.h"
 #include "gameplay/commontutorial/TapTutor.h"
 
 #include <vector>
@@ -28,7 +30,11 @@ public:
     void SetTutorialEnabled(bool enabled);
     void SetShadow(Shadow* shadow);
     void SetTapTutor(TapTutor* tutor);
+    void SetSwypeTutor(SwypeTutor* tutor) { _swypeTutor = tutor; }
+    void SetDragAndDropTutor(DragAndDropTutor* tutor) { _dragAndDropTutor = tutor; }
     Shadow* GetShadow() const { return _shadow.Get(); }
+    SwypeTutor* GetSwypeTutor() const { return _swypeTutor.Get(); }
+    DragAndDropTutor* GetDragAndDropTutor() const { return _dragAndDropTutor.Get(); }
     TapTutor* GetTapTutor() const { return _tapTutor.Get(); }
 
     virtual void RegisterForTutorial(AbstractTutorialObject& object);
@@ -52,6 +58,8 @@ private:
     bool _tutorialEnabled = true;
     engine::Ref<Shadow> _shadow;
     engine::Ref<TapTutor> _tapTutor;
+    engine::Ref<SwypeTutor> _swypeTutor;
+    engine::Ref<DragAndDropTutor> _dragAndDropTutor;
     engine::Ref<AbstractTutorialObject> _currentTutorialObject;
     std::vector<engine::Ref<AbstractTutorialObject>> _tutorialObjects;
 };

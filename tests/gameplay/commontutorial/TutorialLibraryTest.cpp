@@ -4,7 +4,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/Container.h"
+#include "engine/render/TrailRenderer.h"
+#include "gameplay/commontutorial/DragAndDropObject.h"
+#include "gameplay/commontutorial/DragAndDropTutor.h"
 #include "gameplay/commontutorial/ITutorialObject.h"
+#include "gameplay/commontutorial/SwypeTutor.h"
+#include "gameplay/commontutorial/SwypeTutorialObject.h"
 #include "gameplay/commontutorial/Shadow.h"
 #include "gameplay/commontutorial/TapTutor.h"
 #include "gameplay/commontutorial/TapTutorialObject.h"
@@ -172,4 +178,68 @@ TEST(TutorialLibrary, TheTapHandPressesFourTimesThenWaitsAndTheShadowBlocksWhile
     EXPECT_NEAR(l.hand->GetColor().a, 0, 0.05);
     EXPECT_NEAR(l.shadowSprite->GetColor().a, 0, 0.05);
     EXPECT_FALSE(l.shadowCollider->Enabled()) << "off once the shadow has faded";
+}
+
+TEST(TutorialLibrary, ADragHintCarriesItsPhantomOnlyWithThePhantomFlag) {
+    for (bool withPhantom : {false, true}) {
+        SCOPED_TRACE(withPhantom ? "hand and phantom" : "hand only");
+        Library l;
+        engine::Container container(&l.world);
+        container.Bind<engine::TweenEngine>().FromInstance(l.tweens);
+        l.world.RegisterTemplate("Test/Phantom", [](engine::World& w, engine::Transform* parent,
+                                                    engine::Container&) -> engine::GameObject& {
+            engine::GameObject& o = w.CreateObject("Phantom", parent);
+            o.AddComponent<engine::SpriteRenderer>();
+            return o;
+        });
+        engine::GameObject& t = l.world.CreateObject("DragTutor", &l.controller->GetTransform());
+        engine::GameObject& visual = l.world.CreateObject("Visual", &t.GetTransform());
+        engine::GameObject& phantoms = l.world.CreateObject("Phantoms", &t.GetTransform());
+        auto& tutor = t.AddComponent<DragAndDropTutor>();
+        tutor.SetTweens(&l.tweens);
+        tutor.SetVisualRoot(&visual);
+        tutor.SetSprites({&visual.AddComponent<engine::SpriteRenderer>()});
+        tutor.SetPhantomsParent(&phantoms.GetTransform());
+        l.controller->SetDragAndDropTutor(&tutor);
+
+        auto [item, hint] = l.Object<DragAndDropObject>("Item", 1);
+        engine::GameObject& place = l.world.CreateObject("Place");
+        place.GetTransform().SetPosition({4, 0, 0});
+        hint->Inject(container);
+        hint->SetController(l.controller);
+        hint->SetPhantomTemplate("Test/Phantom");
+        hint->SetType(static_cast<int>(DragAndDropTutorialType::Hand) |
+                      (withPhantom ? static_cast<int>(DragAndDropTutorialType::Phantom) : 0));
+        l.Seconds(1.1);
+        ASSERT_TRUE(hint->IsShowed());
+        DragAndDropPhantom* phantom = hint->GetPhantom();
+        ASSERT_NE(phantom, nullptr);
+        // Halfway through the carry.
+        l.Seconds(0.4 + 0.2 + 0.2 + 0.4);
+        const bool underTutor = phantom->Object()->GetTransform().Parent() == &phantoms.GetTransform();
+        EXPECT_EQ(underTutor, withPhantom);
+        EXPECT_NEAR(phantom->Alpha(), withPhantom ? 0.5f : 0.0f, 1e-4);
+    }
+}
+
+TEST(TutorialLibrary, ASwipeHintDrawsItsTrailOnlyWithTheTrailFlag) {
+    for (int type : {1, 3}) {
+        SCOPED_TRACE(type);
+        Library l;
+        engine::GameObject& t = l.world.CreateObject("SwypeTutor", &l.controller->GetTransform());
+        auto& trail = t.AddComponent<engine::TrailRenderer>();
+        auto& tutor = t.AddComponent<SwypeTutor>();
+        tutor.SetTweens(&l.tweens);
+        tutor.SetSprites({&t.AddComponent<engine::SpriteRenderer>()});
+        tutor.SetTrail(&trail);
+        l.controller->SetSwypeTutor(&tutor);
+        auto [item, hint] = l.Object<SwypeTutorialObject>("Shape", 1);
+        engine::GameObject& a = l.world.CreateObject("A");
+        a.GetTransform().SetPosition({2, 1, 0});
+        hint->SetPath({&a.GetTransform()});
+        hint->SetType(type);
+        l.Seconds(1.1 + 0.4 + 0.2 + 0.3);
+        EXPECT_EQ(trail.Emitting(), type == 3);
+        EXPECT_GT(tutor.GetTransform().Position().x, 0.1f) << "on its way along the path";
+    }
 }
