@@ -12,6 +12,8 @@
 #include "gameplay/early/BubblePanelController.h"
 #include "gameplay/early/GameCycleController.h"
 #include "gameplay/early/SeekController.h"
+#include "gameplay/early/ShowItemController.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/early/SubCategory.h"
 #include "support/FrameSteps.h"
 #include "support/LogCapture.h"
@@ -141,4 +143,38 @@ TEST(EarlyControllers, TheOlderSubCategoriesKeepTheirNumbers) {
     EXPECT_EQ(cycle.SelectedSubCategory(), SubCategory::numericOne);
     cycle.SelectSubCategory(SubCategory::pets);
     EXPECT_EQ(cycle.SelectedSubCategory(), SubCategory::pets);
+}
+
+TEST(EarlyControllers, ColouringEveryItemOnceEndsTheShowGame) {
+    engine::World world;
+    engine::TweenEngine tweens{world.GetTime()};
+    auto& game = world.CreateObject("Show").AddComponent<ShowItemController>();
+    std::vector<ShowItemitem*> items;
+    std::vector<engine::SpriteRenderer*> sprites;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& o = world.CreateObject("Item" + std::to_string(i));
+        o.AddComponent<engine::BoxCollider>(engine::Vec3{1, 1, 0});
+        o.AddComponent<engine::UIItem>();
+        auto& sprite = o.AddComponent<engine::SpriteRenderer>();
+        auto& item = o.AddComponent<ShowItemitem>();
+        item.SetTweens(&tweens);
+        item.SetSprite(&sprite);
+        item.SetColors({0.5f, 0.5f, 0.5f, 1}, {1, 0, 0, 1});
+        o.SetActive(false);
+        o.SetActive(true); // the start colour is taken when enabled
+        items.push_back(&item);
+        sprites.push_back(&sprite);
+    }
+    game.SetItems(items);
+    testsupport::StepWithTweens(world, tweens, 1);
+    EXPECT_NEAR(sprites[0]->GetColor().g, 0.5f, 1e-4);
+    items[0]->UiItem()->OnDown.Raise();
+    items[0]->UiItem()->OnDown.Raise(); // a second press does nothing
+    EXPECT_EQ(game.ItemsLeft(), 1u);
+    EXPECT_FALSE(game.Ended());
+    testsupport::StepWithTweens(world, tweens, 40);
+    EXPECT_NEAR(sprites[0]->GetColor().r, 1, 1e-3);
+    EXPECT_NEAR(sprites[0]->GetColor().g, 0, 1e-3);
+    items[1]->UiItem()->OnDown.Raise();
+    EXPECT_TRUE(game.Ended());
 }
