@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/scenes/StandaloneScenes.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -25,6 +27,8 @@ std::string Usage() {
            "  --size WxH          window or headless output size in pixels (default 1280x720)\n"
            "  --autoplay          play by itself, doing what the hints show (headless: one chain, then "
            "stop)\n"
+           "  --scene NAME        start in a scene outside the level chain, after the services are up: " +
+           StandaloneSceneNames() + "\n"
            "  --help              this text\n";
 }
 
@@ -47,6 +51,13 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
             o.drawOnlyScreenshots = true;
         } else if (a == "--autoplay") {
             r.autoplay = true;
+        } else if (a == "--scene") {
+            if (value(v)) {
+                if (FindStandaloneScene(v))
+                    r.firstScene = v;
+                else
+                    r.errors.push_back("--scene takes one of " + StandaloneSceneNames() + ", not '" + v + "'");
+            }
         } else if (a == "--help" || a == "-h") {
             r.showHelp = true;
         } else if (a == "--frames") {

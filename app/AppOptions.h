@@ -10,11 +10,13 @@ struct ParsedArgs {
     engine::EngineOptions options;
     bool showHelp = false;
     bool autoplay = false;
+    // A standalone scene to start in instead of the start-up windows; empty: the start-up windows.
+    std::string firstScene;
     std::vector<std::string> errors;
 };
 
 // --headless, --frames N, --data-dir DIR, --time-scale X, --screenshots DIR, --script FILE, --size WxH,
-// --autoplay, --help. Headless runs draw only the frames a screenshot is taken of.
+// --autoplay, --scene NAME, --help. Headless runs draw only the frames a screenshot is taken of.
 ParsedArgs ParseArgs(const std::vector<std::string>& args);
 std::string Usage();
 

@@ -79,7 +79,7 @@ bool Game::Start() {
     _container->Start();
 
     _stopping = _engine.Stopping.Subscribe([this] { StopServices(); });
-    world.LoadScene(core::LevelName(core::LevelId::Logo));
+    world.LoadScene(_firstScene.empty() ? std::string(core::LevelName(core::LevelId::Logo)) : _firstScene);
     return true;
 }
 

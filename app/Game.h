@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -15,6 +16,8 @@ public:
 
     // Starts the engine, fills and starts the application container and asks for the first scene.
     bool Start();
+    // Before Start: the first scene is this one (a registered scene's name) instead of the start-up windows.
+    void SetFirstScene(std::string name) { _firstScene = std::move(name); }
     bool RunFrame() { return _engine.RunFrame(); }
     int Run() { return _engine.Run(); }
 
@@ -27,6 +30,7 @@ private:
 
     engine::Engine _engine;
     GlobalTemplates _templates;
+    std::string _firstScene;
     std::unique_ptr<engine::Container> _container;
     engine::Subscription _stopping;
     bool _servicesStopped = false;

@@ -23,18 +23,22 @@ void SceneBackKey::Install(engine::World& world, engine::Container& c, core::Lev
     if (level == core::LevelId::MainMenu) return; // the menu installs its own order
     // Buttons without a collider: only the back key presses them.
     if (IsLevel(level)) {
-        engine::GameObject& object = world.CreateObject("BackButton");
-        auto& item = object.AddComponent<engine::UIItem>();
-        auto& button = object.AddComponent<core::LevelChangerButton>(c.Resolve<core::LevelChanger>(),
-                                                                     core::LevelId::MainMenu);
-        button.Inject(c);
-        core::BackButtonInstaller::Install(c, &item, nullptr);
+        InstallBackToMenu(world, c);
         return;
     }
     engine::GameObject& object = world.CreateObject("CloseAppButton");
     auto& item = object.AddComponent<engine::UIItem>();
     object.AddComponent<core::CloseAppButton>().Inject(c);
     core::BackButtonInstaller::Install(c, nullptr, &item);
+}
+
+void SceneBackKey::InstallBackToMenu(engine::World& world, engine::Container& c) {
+    engine::GameObject& object = world.CreateObject("BackButton");
+    auto& item = object.AddComponent<engine::UIItem>();
+    auto& button =
+        object.AddComponent<core::LevelChangerButton>(c.Resolve<core::LevelChanger>(), core::LevelId::MainMenu);
+    button.Inject(c);
+    core::BackButtonInstaller::Install(c, &item, nullptr);
 }
 
 } // namespace app

@@ -12,6 +12,8 @@ namespace app {
 // quit. The main menu installs its own order, so nothing is installed there.
 struct SceneBackKey {
     static void Install(engine::World& world, engine::Container& sceneContainer, core::LevelId level);
+    // The back key of a level, for a scene outside the level chain.
+    static void InstallBackToMenu(engine::World& world, engine::Container& sceneContainer);
 };
 
 } // namespace app

@@ -1,12 +1,12 @@
 #include "app/scenes/SceneCatalog.h"
 
 #include "app/scenes/SceneBackKey.h"
+#include "app/scenes/StandaloneScenes.h"
 #include "core/scenes/LevelId.h"
 #include "core/install/CommonPopupInstaller.h"
 #include "core/popups/PopupsCameraTemplate.h"
 #include "core/popups/StockPopupTemplates.h"
 #include "core/scenes/LoadscreenTemplate.h"
-#include "core/scenes/TemplateScene.h"
 #include "engine/Container.h"
 #include "frontend/menu/MenuSideButtons.h"
 #include "frontend/menu/SelectSubCategoryTemplates.h"
@@ -128,9 +128,7 @@ void RegisterScenes(engine::World& world) {
             AddTitle(world, c, id);
         });
     }
-    // The template of new scenes; nothing in the game loads it.
-    world.RegisterScene(std::string(core::scenes::TemplateScene::SceneName),
-                        [&world](engine::Scene&, engine::Container& c) { core::scenes::TemplateScene::Build(world, c); });
+    RegisterStandaloneScenes(world);
 }
 
 void RegisterTemplates(engine::World& world) {

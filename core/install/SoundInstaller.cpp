@@ -4,6 +4,7 @@
 #include "core/scenes/LevelChanger.h"
 #include "core/sound/SoundItemPoolObject.h"
 #include "core/sound/SoundSavedSettings.h"
+#include "core/sound/VoiceManager.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -62,7 +63,12 @@ void SoundInstaller::Install(engine::Container& container, SoundLanguageCode lan
         .AsSingle()
         .NonLazy();
     container.Bind<IButtonSound>().FromResolve<SoundManager>().AsSingle();
-    // The voice-phrase scheduler binds here, after the manager.
+    // After the manager: its scene-load handler then comes after the manager's.
+    container.BindInterfacesAndSelfTo<VoiceManager>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<VoiceManager>(c.Resolve<LevelChanger>(), c.Resolve<SoundManager>());
+        })
+        .AsSingle();
 }
 
 } // namespace core

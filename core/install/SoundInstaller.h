@@ -7,7 +7,7 @@ class Container;
 
 namespace core {
 
-// Step 5 of the composition: the saved sound settings, then the sound service.
+// Step 5 of the composition: the saved sound settings, the sound service, then the voice scheduler.
 struct SoundInstaller {
     // Needs engine::PreferenceStore, engine::Resources, engine::World (the container's), LevelChanger and the
     // audio system: an engine::AudioSystem binding when there is one, else engine::Engine's.

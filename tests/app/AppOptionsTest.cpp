@@ -39,3 +39,18 @@ TEST(AppOptions, RejectsBadValuesWithAReason) {
         EXPECT_FALSE(r.errors.empty()) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }
 }
+
+TEST(AppOptions, SceneTakesOnlyAStandaloneSceneName) {
+    auto good = ParseArgs({"--scene", "PointsConnectionExample"});
+    EXPECT_TRUE(good.errors.empty());
+    EXPECT_EQ(good.firstScene, "PointsConnectionExample");
+    EXPECT_TRUE(ParseArgs({}).firstScene.empty()) << "without it the run starts with the start-up windows";
+    // Level names and near misses are refused: a level needs the cycle the menu sets up.
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--scene"}, {"--scene", ""}, {"--scene", "MainMenu"}, {"--scene", "pointsconnectionexample"},
+             {"--scene", "PointsConnectionExample "}}) {
+        auto r = ParseArgs(bad);
+        EXPECT_FALSE(r.errors.empty()) << (bad.size() > 1 ? bad[1] : "(none)");
+        EXPECT_TRUE(r.firstScene.empty());
+    }
+}
