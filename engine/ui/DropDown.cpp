@@ -46,7 +46,7 @@ void DropDown::Setup(TextRenderer& text, Vec2 size, std::vector<std::string> opt
     _options = std::move(options);
     _value = 0;
     GameObject& header = Box(Owner(), "Header", {0, 0, 0}, CaptionText(), Fill);
-    _caption = Ref<Label>(*header.GetComponentInChildren<Label>());
+    _caption = Ref<Label>(*header.GetComponentInChildren<Label>(true));
     _subscriptions.push_back(header.GetComponent<UIItem>()->OnClick.Subscribe([this] {
         if (IsOpen()) Close();
         else Open();
