@@ -7,6 +7,7 @@
 #include "core/install/SystemDialogInstaller.h"
 #include "core/team/HalvornTeamHolder.h"
 #include "core/install/TextInputInstaller.h"
+#include "frontend/authors/AuthorsListHolder.h"
 #include "frontend/logo/COPPA.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -25,7 +26,7 @@ void CommonSubmoduleInstaller::InstallBindings() {
             return std::make_unique<frontend::COPPA>(c.Resolve<engine::PreferenceStore>());
         })
         .AsSingle();
-    // The authors list binds here as its service lands.
+    _container.Bind<frontend::AuthorsListHolder>().AsSingle();
     core::DeviceInfoInstaller::Install(_container);
     core::AppTimeCounterInstaller::Install(_container);
     core::IOSNativeReviewInstaller::Install(_container);
