@@ -212,7 +212,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         // its interface only, is never initialized.
         EXPECT_EQ(
             container.InitializeOrder(),
-            (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
+            (Names{"frontend::DebugPanel", "core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
                    "core::SoundSavedSettings", "krt::AdvertismentController", "frontend::FeedbackController",
                    "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
                    "core::BaseEventsSender", "frontend::CategoriesConfig"}));
