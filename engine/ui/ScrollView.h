@@ -3,13 +3,13 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Trackable.h"
+#include "engine/input/UIItem.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
-class Camera;
 class GameObject;
 class InputSystem;
-class UIItem;
 
 // A vertical scroll view that clips what it holds: its rows live under Content() on a layer of their own,
 // which only the view's own camera sees, and that camera's viewport is the view's rect on screen. So rows

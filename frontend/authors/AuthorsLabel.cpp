@@ -41,3 +41,15 @@ void AuthorsLabel::ResizeBackground() {
 }
 
 } // namespace frontend
+
+namespace frontend {
+
+void AuthorsLabel::AlignTextTop() {
+    engine::Label* label = _label.Get();
+    if (!label || &label->Owner() == &Owner()) return;
+    engine::Transform& t = label->GetTransform();
+    const engine::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x, -label->RenderedSize().y / 2, p.z});
+}
+
+} // namespace frontend

@@ -24,6 +24,9 @@ public:
     virtual float GetWidth();
     // Makes the background (text width + the delta) wide; its height stays.
     void ResizeBackground();
+    // A text on a child object is moved so that this object marks the text's top, as the stacking expects
+    // (labels draw centred on their place).
+    void AlignTextTop();
     engine::TextureRenderer* Background() const { return _bg.Get(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "frontend/authors/AuthorsScrollableArea.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/ScrollView.h"
 #include "frontend/scroll/ScrollableArea.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ void AuthorsScrollableArea::Layout() {
         AuthorsLabel* label = _authorsList[i].Get();
         if (!label) continue;
         label->ResizeBackground();
+        label->AlignTextTop();
         engine::Transform& t = label->GetTransform();
         const engine::Vec3 p = t.LocalPosition();
         t.SetLocalPosition({p.x, -sum, p.z});
@@ -85,6 +87,7 @@ void AuthorsScrollableArea::Layout() {
         }
     }
     _contentLength = sum + LastElementOffset;
+    if (engine::ScrollView* view = _parts.clipView) view->SetContentHeight(_contentLength);
     if (ScrollableArea* area = _parts.scrollableArea) {
         area->SetContentLength(_contentLength);
         if (_parts.upperScrollBorder && _parts.lowerScrollBorder)

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace engine {
+class ScrollView;
+}
+
 namespace frontend {
 
 class ScrollableArea;
@@ -26,6 +30,7 @@ public:
     struct Parts {
         AuthorsListHolder* holder = nullptr;
         ScrollableArea* scrollableArea = nullptr;
+        engine::ScrollView* clipView = nullptr; // a clipping view, sized like the scroll area
         engine::GameObject* upperScrollBorder = nullptr;
         engine::GameObject* lowerScrollBorder = nullptr;
         engine::GameObject* labelsParent = nullptr;
