@@ -21,7 +21,9 @@
 #include "frontend/debug/DebugStyle.h"
 #include "frontend/debug/FpsMetre.h"
 #include "frontend/debug/SettingsDebugModule.h"
-#include "frontend/debug/SimpleDebugModules.h"
+#include "frontend/debug/CustomExampleModule.h"
+#include "frontend/debug/PopupsDebugModule.h"
+#include "frontend/debug/ScenesDebugModule.h"
 
 namespace frontend {
 namespace {

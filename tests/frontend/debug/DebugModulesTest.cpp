@@ -4,7 +4,9 @@
 #include "core/time/IWallClock.h"
 #include "frontend/debug/AnalyticsDebugModule.h"
 #include "frontend/debug/SettingsDebugModule.h"
-#include "frontend/debug/SimpleDebugModules.h"
+#include "frontend/debug/CustomExampleModule.h"
+#include "frontend/debug/PopupsDebugModule.h"
+#include "frontend/debug/ScenesDebugModule.h"
 #include "support/LogCapture.h"
 
 #include <chrono>

@@ -3,7 +3,9 @@
 #include "frontend/debug/DebugGameActions.h"
 #include "frontend/debug/DebugModuleButton.h"
 #include "frontend/debug/DebugModuleView.h"
-#include "frontend/debug/SimpleDebugModules.h"
+#include "frontend/debug/CustomExampleModule.h"
+#include "frontend/debug/PopupsDebugModule.h"
+#include "frontend/debug/ScenesDebugModule.h"
 
 namespace {
 
