@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Trackable.h"
+#include "engine/GameObject.h"
 #include "frontend/authors/AuthorsLabel.h"
 
 #include <deque>
