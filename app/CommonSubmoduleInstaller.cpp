@@ -8,6 +8,8 @@
 #include "core/install/SystemDialogInstaller.h"
 #include "core/team/HalvornTeamHolder.h"
 #include "core/install/TextInputInstaller.h"
+#include "frontend/authors/AuthorsCreditsPage.h"
+#include "frontend/authors/AuthorsListHolder.h"
 #include "frontend/logo/COPPA.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -26,7 +28,12 @@ void CommonSubmoduleInstaller::InstallBindings() {
             return std::make_unique<frontend::COPPA>(c.Resolve<engine::PreferenceStore>());
         })
         .AsSingle();
-    // The authors list binds here as its service lands.
+    _container.Bind<frontend::AuthorsListHolder>().AsSingle();
+    // The settings popup shows the credits through this page.
+    _container.Bind<core::ICreditsPage>()
+        .To<frontend::AuthorsCreditsPage>()
+        .FromFactory([](engine::Container& c) { return std::make_unique<frontend::AuthorsCreditsPage>(c); })
+        .AsSingle();
     core::DeviceInfoInstaller::Install(_container);
     core::AppTimeCounterInstaller::Install(_container);
     core::IOSNativeReviewInstaller::Install(_container);

@@ -11,6 +11,7 @@
 #include "core/internet/InternetConnection.h"
 #include "core/parental/ParentalControlInstaller.h"
 #include "core/parental/MathParentalControl.h"
+#include "frontend/debug/DebugInstaller.h"
 #include "frontend/feedback/FeedbackController.h"
 #include "frontend/feedback/FeedbackInstaller.h"
 #include "frontend/menu/CategoriesConfig.h"
@@ -87,7 +88,7 @@ void GlobalInstaller::InstallAnalytics() { core::AnalyticsInstaller::Install<cor
 void GlobalInstaller::InstallParentalControl() {
     core::ParentalControlInstaller<core::MathParentalControl>::Install(_container);
 }
-void GlobalInstaller::InstallDebugPanel() {}
+void GlobalInstaller::InstallDebugPanel() { frontend::DebugInstaller::Install(_container); }
 void GlobalInstaller::InstallGameplay() {
     gameplay::GameplayInstaller::Install(_container);
     // The cycle and the menu's train follow this order; the levels ask it which sub-category needs an advert.

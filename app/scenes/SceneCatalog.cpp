@@ -1,3 +1,4 @@
+#include "frontend/debug/DebugInstaller.h"
 #include "app/scenes/SceneCatalog.h"
 
 #include "app/scenes/SceneBackKey.h"
@@ -134,6 +135,7 @@ void RegisterScenes(engine::World& world) {
 void RegisterTemplates(engine::World& world) {
     core::RegisterLoadscreenTemplate(world);
     core::RegisterPopupsCameraTemplate(world);
+    frontend::RegisterDebugPanelTemplate(world);
     core::RegisterStockPopupTemplates(world);
     frontend::RegisterRatePopupTemplate(world);
     frontend::SelectSubCategoryTemplates::Register(world);

@@ -134,6 +134,11 @@ FileStatus FileManager::DeleteFile(std::string_view path) {
 
 FileStatus FileManager::DeleteCache() {
     if (!IsConfigured()) return Fail(FileError::NotConfigured, "not configured, no cache to delete");
+    // An empty or relative data folder would put the working folder's "AppCache" at stake.
+    if (State().dataFolder.empty() || State().dataFolder.is_relative())
+        return Fail(FileError::RefusedPath, "refusing to delete the cache of the data folder \"" +
+                                                 State().dataFolder.string() + "\": not an absolute path");
+    // remove_all takes a symbolic link away without following it.
     const auto folder = State().dataFolder / CacheFolderName;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

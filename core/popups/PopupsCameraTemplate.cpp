@@ -1,5 +1,6 @@
 #include "core/popups/PopupsCameraTemplate.h"
 
+#include "core/popups/ICreditsPage.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupManager.h"
 #include "core/popups/PopupStage.h"
@@ -32,6 +33,8 @@ engine::GameObject& BuildPopupsCamera(engine::World& world, engine::Transform* p
     camera.SetDepth(PopupStage::CameraDepth);
     camera.SetClearFlags(engine::CameraClearFlags::Nothing);
     camera.SetOrthographicSize(PopupStage::OrthographicSize);
+    // The credits page draws through a clipped camera of its own.
+    camera.SetCullingMask(~(1u << ICreditsPage::CreditsLayer));
     camera.SetResolutionOverride(
         {PopupStage::ReferenceWidth, PopupStage::ReferenceHeight, engine::CameraAutoScale::FitHeight, 1.0f});
 

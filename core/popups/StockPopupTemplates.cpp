@@ -9,6 +9,9 @@
 #include "core/popups/PopupConfirmExit.h"
 #include "core/popups/PopupListLayout.h"
 #include "core/popups/PopupPushRequest.h"
+#include "core/popups/ICreditsPage.h"
+#include "core/popups/PopupCamera.h"
+#include "core/popups/PopupManager.h"
 #include "core/popups/PopupSettingsScrollAutosize.h"
 #include "core/popups/PopupSoundSwitch.h"
 #include "core/popups/PopupWin.h"
@@ -289,6 +292,38 @@ engine::GameObject& BuildSettings(engine::World& w, engine::Transform* parent, e
                 PopupArt::Words{"Popup.Settings.Sound", "Sounds"}, "\u266A", {P::Sky, P::SkyEdge});
     SettingsRow(art, listObject.GetTransform(), c, SoundGroup::Voice,
                 PopupArt::Words{"Popup.Settings.Voice", "Voice"}, "\u263A", {P::Sun, P::SunEdge});
+    // The credits: a row that turns the card's list into the authors page, and a button back.
+    ICreditsPage* credits = c.TryResolve<ICreditsPage>();
+    PopupManager* popups = c.TryResolve<PopupManager>();
+    engine::Camera* popupCamera = popups ? popups->GetPopupCamera().GetCamera() : nullptr;
+    if (credits && popupCamera) {
+        // Under the switches, inside the card's lower edge.
+        engine::GameObject& authorsRow = art.ButtonBody(ct, {0, -4.3f}, {4.6f, 0.95f}, P::Sky, P::SkyEdge,
+                                                        PopupArt::Words{"Popup.Settings.Authors", "Authors"},
+                                                        0.55f, Buttons, "AuthorsRow");
+        engine::GameObject& page = w.CreateObject("CreditsPage", &ct);
+        page.SetActive(false);
+        engine::GameObject& body = w.CreateObject("Body", &page.GetTransform());
+        body.GetTransform().SetLocalPosition({0, -1.1f, 0});
+        credits->BuildCredits(body.GetTransform(), *popupCamera, {12.0f, 6.0f});
+        engine::GameObject& back = art.ButtonBody(page.GetTransform(), {-4.6f, 2.75f}, {3.0f, 1.0f}, P::Grape,
+                                                  P::GrapeEdge, PopupArt::Words{"Popup.Settings.Back", "Back"}, 0.55f,
+                                                  Buttons, "CreditsBack");
+        auto* rowItem = authorsRow.GetComponent<engine::UIItem>();
+        auto* backItem = back.GetComponent<engine::UIItem>();
+        if (rowItem && backItem) {
+            engine::Ref<engine::GameObject> listRef(listObject), pageRef(page);
+            engine::Ref<engine::GameObject> rowRef(authorsRow);
+            auto showCredits = [listRef, pageRef, rowRef](bool credits) {
+                if (!listRef || !pageRef || !rowRef) return;
+                listRef.Get()->SetActive(!credits);
+                rowRef.Get()->SetActive(!credits);
+                pageRef.Get()->SetActive(credits);
+            };
+            rowItem->OnClick.Subscribe(*rowItem, [showCredits] { showCredits(true); });
+            backItem->OnClick.Subscribe(*backItem, [showCredits] { showCredits(false); });
+        }
+    }
     screen.SetScroll(nullptr, list, upper, lower);
     screen.SetCloseButton(&CornerClose(art, ct, size, c));
     screen.AddElement(card);

@@ -210,7 +210,7 @@ void InputSystem::Emit(const World& world, PointerEvent event) {
 void InputSystem::Dispatch(const World& world, const PointerEvent& event) {
     switch (event.phase) {
     case PointerPhase::Began:
-        if (_enabled) PressAt(world, event);
+        PressAt(world, event);
         return;
     case PointerPhase::Moved: {
         const std::vector<Ref<UIItem>> pressed = _pressed;
@@ -229,15 +229,16 @@ void InputSystem::Dispatch(const World& world, const PointerEvent& event) {
 }
 
 void InputSystem::PressAt(const World& world, const PointerEvent& event) {
-    const Target target = ItemAt(world, event.position);
+    const Target target = LiveItemAt(world, event.position);
     if (!target.item) return;
+    const bool exempt = target.camera && target.camera->KeepsInputWhenBlocked();
     std::vector<Ref<UIItem>> chain{Ref<UIItem>(target.item)};
     for (GameObject* o = target.item->Owner().ParentObject(); o; o = o->ParentObject())
         for (UIItem* item : o->GetComponents<UIItem>())
             if (item->ReceivesChildPresses()) chain.emplace_back(item);
     for (const auto& ref : chain) {
         // A handler of an earlier item may have turned input off or switched this item off.
-        if (!_enabled) return;
+        if (!_enabled && !exempt) return;
         UIItem* item = ref.Get();
         if (!item || !item->IsActiveAndEnabled() || item->IsPressed()) continue;
         if (std::find(_pressed.begin(), _pressed.end(), ref) == _pressed.end()) _pressed.push_back(ref);
@@ -251,12 +252,12 @@ void InputSystem::ReleasePointer(const World& world, const PointerEvent& event, 
         if (UIItem* item = ref.Get(); item && item->IsPressed() && item->PointerId() == event.id) mine.push_back(ref);
     if (mine.empty()) return;
     if (!cancelled) _endedOnItem.push_back(event.id);
-    const Target over = !cancelled && _enabled ? ItemAt(world, event.position) : Target{};
+    const Target over = !cancelled ? LiveItemAt(world, event.position) : Target{};
     for (const auto& ref : mine) {
         UIItem* item = ref.Get();
         if (!item || !item->IsPressed() || item->PointerId() != event.id) continue;
         item->MovePointer(event.position);
-        const bool click = !cancelled && _enabled && !item->IsDraggable() && IsOver(*item, over.item);
+        const bool click = !cancelled && Live(*item) && !item->IsDraggable() && IsOver(*item, over.item);
         item->EndPress(click);
     }
 }
@@ -271,7 +272,7 @@ void InputSystem::CancelHeld(const World& world) {
 }
 
 void InputSystem::UpdateHover(const World& world) {
-    UIItem* target = _enabled && _mousePosition ? ItemAt(world, *_mousePosition).item : nullptr;
+    UIItem* target = _mousePosition ? LiveItemAt(world, *_mousePosition).item : nullptr;
     UIItem* current = _hovered.Get();
     if (current && !current->IsHovered()) current = nullptr; // it was switched off meanwhile
     if (target == current) return;
@@ -291,13 +292,32 @@ InputSystem::Target InputSystem::ItemAt(const World& world, Vec2 screenPoint) co
     return {};
 }
 
+InputSystem::Target InputSystem::LiveItemAt(const World& world, Vec2 screenPoint) const {
+    if (_enabled) return ItemAt(world, screenPoint);
+    const Physics physics(world);
+    for (Camera* camera : CamerasForInput(world)) {
+        if (!camera->KeepsInputWhenBlocked() || !camera->PixelRect().Contains(screenPoint)) continue;
+        for (const RaycastHit& hit : physics.Raycast(*camera, screenPoint, camera->CullingMask()))
+            for (UIItem* item : hit.collider->Owner().GetComponents<UIItem>())
+                if (item->IsActiveAndEnabled()) return {item, camera};
+    }
+    return {};
+}
+
+bool InputSystem::Live(const UIItem& item) const {
+    if (_enabled) return true;
+    const Camera* camera = item.PressCamera();
+    return camera && camera->KeepsInputWhenBlocked();
+}
+
 void InputSystem::SetInputEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
     if (enabled) return;
     const std::vector<Ref<UIItem>> pressed = _pressed;
     for (const auto& ref : pressed)
-        if (UIItem* item = ref.Get()) item->EndPress(false);
+        if (UIItem* item = ref.Get(); item && !Live(*item)) item->EndPress(false);
+    // The hover comes back at the next update where a camera keeps its input.
     UIItem* hovered = _hovered.Get();
     _hovered.Reset();
     if (hovered) hovered->SetHovered(false);

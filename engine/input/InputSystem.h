@@ -45,7 +45,9 @@ class World;
 // cancelled at once (OnRelease, never OnClick), the hovered item gets OnHoverExit, and until the switch
 // turns on again items get nothing. Pointers are still tracked: one that began while the switch was off, or
 // whose press was cancelled, never presses or clicks anything, even after the switch is back on. Keys and
-// Pointers() are not affected by the switch.
+// Pointers() are not affected by the switch. Cameras set to keep their input while blocked are the
+// exception: while the switch is off, presses are still looked up through them alone, and what they
+// pressed is neither cancelled by the switch nor kept from clicking.
 class InputSystem : public Trackable {
 public:
     InputSystem() = default;
@@ -128,6 +130,9 @@ private:
     void PressAt(const World& world, const PointerEvent& event);
     void ReleasePointer(const World& world, const PointerEvent& event, bool cancelled);
     void UpdateHover(const World& world);
+    // ItemAt, through only the cameras that keep their input while the switch is off.
+    Target LiveItemAt(const World& world, Vec2 screenPoint) const;
+    bool Live(const UIItem& item) const;
     void CancelHeld(const World& world);
 
     std::vector<RawEvent> _queue;

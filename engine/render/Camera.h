@@ -62,6 +62,10 @@ public:
     // takes it, whatever this says).
     bool InputEnabled() const { return _inputEnabled; }
     void SetInputEnabled(bool enabled) { _inputEnabled = enabled; }
+    // Whether items seen through this camera still take presses while the input system's global switch is
+    // off (a developer overlay that must stay usable while it blocks the game).
+    bool KeepsInputWhenBlocked() const { return _keepsInputWhenBlocked; }
+    void SetKeepsInputWhenBlocked(bool keeps) { _keepsInputWhenBlocked = keeps; }
 
     // Null: the screen.
     RenderTexture* TargetTexture() const { return _target.Get(); }
@@ -90,6 +94,7 @@ private:
     std::optional<CameraResolutionOverride> _override;
     Ref<RenderTexture> _target;
     bool _inputEnabled = true;
+    bool _keepsInputWhenBlocked = false;
 };
 
 } // namespace engine

@@ -1,19 +1,9 @@
 #pragma once
-#include "engine/Event.h"
+#include "core/ads/IAskForConsent.h"
 
 namespace krt {
 
-// The advertising-consent store: whether the user was asked, and what they answered.
-class IAskForConsent {
-public:
-    virtual ~IAskForConsent() = default;
-
-    engine::Event<bool> OnConsentAnswer;
-
-    virtual bool ConsentExists() const = 0;
-    virtual bool ConsentResult() const = 0;
-    virtual void SetConsentResult(bool result) = 0;
-    virtual void ClearValues() = 0;
-};
+// One store for both sides: the SDK binds it, the game layers see it in core.
+using IAskForConsent = core::IAskForConsent;
 
 } // namespace krt

@@ -213,11 +213,11 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         // its interface only, is never initialized.
         EXPECT_EQ(
             container.InitializeOrder(),
-            (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
-                   "core::GraphicPlatformController", "core::SoundSavedSettings", "core::VoiceManager",
-                   "krt::AdvertismentController", "frontend::FeedbackController", "frontend::RateController",
-                   "core::AnalyticsUserProperties", "core::FirebaseService", "core::BaseEventsSender",
-                   "frontend::CategoriesConfig", "krt::KrtController"}));
+            (Names{"frontend::DebugPanel", "core::DebugService", "core::HalvornTeamHolder",
+                   "core::AppTimeCounterService", "core::GraphicPlatformController", "core::SoundSavedSettings",
+                   "core::VoiceManager", "krt::AdvertismentController", "frontend::FeedbackController",
+                   "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
+                   "core::BaseEventsSender", "frontend::CategoriesConfig", "krt::KrtController"}));
         EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput", "core::VoiceManager"}));
 
         // From the first frame on.

@@ -16,4 +16,12 @@ inline void AnswerFirstStart(const std::filesystem::path& dataDir) {
     prefs.Flush();
 }
 
+// Takes the developer panel off screen, for tests that look at every picture of a scene.
+inline void HideDebugPanel(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    engine::PreferenceStore prefs(dataDir / "prefs.sqlite");
+    prefs.SetInt("DEBUG_PANEL_ENABLED", 0);
+    prefs.Flush();
+}
+
 } // namespace testsupport

@@ -53,6 +53,7 @@ public:
         _data = FreshDir("data");
         // Past the start-up questions and the questionnaire, which wait for a parent on a first start.
         testsupport::AnswerFirstStart(_data);
+        testsupport::HideDebugPanel(_data);
         engine::EngineOptions o;
         o.headless = true;
         o.dataDir = _data;
