@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,25 @@ using gameplay::CategoryID;
 
 namespace {
 
+struct Shape {
+    const char* name;
+    int width, height;
+};
+// The screen shapes the hints must fit: every point of every gesture on screen at each of them.
+constexpr Shape Shapes[] = {{"4x3", 320, 240}, {"16x9", 480, 270}, {"2x1", 540, 270}};
+
 struct Chain {
     CategoryID category;
     int subCategory;
+    Shape shape;
 };
 
+// Each chain on one of the shapes in turn, so that every category meets all three.
 std::vector<Chain> EveryChain() {
     std::vector<Chain> chains;
     for (int category = 1; category <= 7; ++category)
         for (int sub = 1; sub <= gameplay::CurrentCycle::SubcategoryCount; ++sub)
-            chains.push_back({static_cast<CategoryID>(category), sub});
+            chains.push_back({static_cast<CategoryID>(category), sub, Shapes[chains.size() % std::size(Shapes)]});
     return chains;
 }
 
@@ -111,7 +121,7 @@ frontend::SelectSubCategoryPopup* ShownChoice(menutest::MenuRig& rig) {
 
 } // namespace
 
-// Every chain of every category and sub-category, begun at the menu as a child begins it: the play button,
+// Every chain of every category and sub-category, on one of three screen shapes, begun at the menu as a child begins it: the play button,
 // the carriage train swiped to the category's carriage, a tap on it, the sub-category in the real choice
 // popup, all as fingers through the real input path. Then the automatic player alone plays the chain by its
 // hints, each level in turn, until the last one is won.
@@ -120,7 +130,7 @@ frontend::SelectSubCategoryPopup* ShownChoice(menutest::MenuRig& rig) {
 // its levels are still proven.
 TEST_P(ChainAutoplay, TheHintsAloneLeadThroughTheWholeChain) {
     const Chain chain = GetParam();
-    menutest::MenuRig rig(480, 270, /*standInPopups=*/false);
+    menutest::MenuRig rig(chain.shape.width, chain.shape.height, /*standInPopups=*/false);
     ASSERT_TRUE(rig.Started());
     ASSERT_TRUE(rig.InMenu());
 
@@ -200,10 +210,11 @@ TEST_P(ChainAutoplay, TheHintsAloneLeadThroughTheWholeChain) {
         if (name != "MainMenu") played.push_back(name);
     EXPECT_EQ(played, levels) << log;
     EXPECT_GT(player.Gestures(), 0);
+    EXPECT_TRUE(player.OutOfReach().empty()) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ChainAutoplay, ::testing::ValuesIn(EveryChain()),
                          [](const ::testing::TestParamInfo<Chain>& info) {
                              return std::string(core::utils::EnumName(info.param.category)) + "_" +
-                                    std::to_string(info.param.subCategory);
+                                    std::to_string(info.param.subCategory) + "_" + info.param.shape.name;
                          });
