@@ -61,8 +61,8 @@ TEST(WindowPlay, AClickOnThePlayButtonInARealWindowOpensTheCarriages) {
                    << "\n";
         script << "171s quit\n";
     }
-    // Each wait is for what the game says: its menu's own shot, then its line for the category screen,
-    // then two more of its shots. Bounded so that a game that never says it fails rather than hangs.
+    // Each wait is for what the game says: its menu's own shot, then its analytics line for the category
+    // screen (written in every build), then more of its shots. Bounded so that a game that never says it fails rather than hangs.
     std::ofstream(dir / "play.sh") << R"SH(set -u
 exe=$1; dir=$2
 export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
@@ -84,7 +84,7 @@ if ! waitfor 120 test -e "$dir/shots/02-MainMenu.png"; then echo "the menu never
 clicked=no
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove --window "$wid" 827 425 click 1
-    if waitfor 10 grep -q "Funnels=ChooseCategory_start" "$dir/game.log"; then clicked=yes; break; fi
+    if waitfor 10 grep -q '"ChooseCategory_start"' "$dir/data/analytics.jsonl"; then clicked=yes; break; fi
 done
 if [ $clicked = no ]; then echo "the click never opened the carriages"; kill $pid; exit 5; fi
 seen=$(shots)
