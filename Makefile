@@ -20,15 +20,22 @@ build-clang: deps
 	cmake --preset clang
 	cmake --build --preset clang
 
-test: build-test build-clang
-	ctest --preset debug-asan
-	ctest --preset clang
-	cmake --preset debug-tsan
-	cmake --build --preset debug-tsan
-	ctest --preset debug-tsan
-	cmake --preset release-tests
-	cmake --build --preset release-tests
-	ctest --preset release-tests
+# The test trees leave the voices out; the item pictures (seconds, fetched once with npm) go in, so the
+# level play-tests run over what a child sees. Each stage's wall time is printed at the end.
+STAGE = @scripts/stage
+test: deps
+	@scripts/stage --start
+	$(STAGE) "asan: build" sh -c 'cmake --preset debug-asan && cmake --build --preset debug-asan'
+	$(STAGE) "asan: pictures" cmake --build --preset debug-asan --target pictures
+	$(STAGE) "asan: tests" ctest --preset debug-asan
+	$(STAGE) "clang: build" sh -c 'cmake --preset clang && cmake --build --preset clang'
+	$(STAGE) "clang: fuzz corpora" ctest --preset clang
+	$(STAGE) "tsan: build" sh -c 'cmake --preset debug-tsan && cmake --build --preset debug-tsan'
+	$(STAGE) "tsan: tests" ctest --preset debug-tsan
+	$(STAGE) "release: build" sh -c 'cmake --preset release-tests && cmake --build --preset release-tests'
+	$(STAGE) "release: pictures" cmake --build --preset release-tests --target pictures
+	$(STAGE) "release: tests" ctest --preset release-tests
+	@scripts/stage --report
 
 bench: build-release
 	@scripts/bench build/release

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
@@ -188,6 +189,25 @@ bool AutoPlayer::Plan(gameplay::BaseTutorialItem& hint) {
         _steps.push_back({1, _steps.back().screen});
     }
     _steps.push_back({2, _steps.back().screen});
+    // Every point a finger would pass, not only the press: a drop or a path beyond the screen's edge or
+    // under a notch cannot be made by a child.
+    const SDL_Rect safe = _engine.Device().SafeArea();
+    const float width = static_cast<float>(_engine.GetWorld().ScreenWidth());
+    const float height = static_cast<float>(_engine.GetWorld().ScreenHeight());
+    for (const Step& step : _steps) {
+        const engine::Vec2 p = step.screen;
+        const bool onScreen = p.x >= 0 && p.y >= 0 && p.x < width && p.y < height;
+        const bool inSafeArea = p.x >= static_cast<float>(safe.x) && p.y >= static_cast<float>(safe.y) &&
+                                p.x < static_cast<float>(safe.x + safe.w) && p.y < static_cast<float>(safe.y + safe.h);
+        if (onScreen && inSafeArea) continue;
+        char line[240];
+        std::snprintf(line, sizeof line, "autoplay: the hint on %s in %s points %s at (%.0f, %.0f) of %.0fx%.0f",
+                      hint.Owner().Name().c_str(), _scene.c_str(),
+                      onScreen ? "outside the safe area" : "off the screen", p.x, p.y, width, height);
+        _outOfReach.emplace_back(line);
+        _print(line);
+        break;
+    }
     return true;
 }
 

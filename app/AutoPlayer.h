@@ -64,6 +64,9 @@ public:
     bool ChainFinished() const { return _chainFinished; }
     // Why it stopped the run, when it did.
     const std::string& StopReason() const { return _stopReason; }
+    // A line for each gesture it was shown that a finger could not make: a point of the press, the drag
+    // or the drop off the screen or outside its safe area. A test that sees one fails.
+    const std::vector<std::string>& OutOfReach() const { return _outOfReach; }
 
 private:
     struct Step {
@@ -98,6 +101,7 @@ private:
     bool _playedLevel = false;
     bool _chainFinished = false;
     std::string _stopReason;
+    std::vector<std::string> _outOfReach;
 
     engine::Ref<gameplay::BaseTutorialItem> _chosen;
     double _chosenAt = 0;

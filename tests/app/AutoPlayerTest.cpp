@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/input/UIItem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -163,3 +164,41 @@ TEST_F(AutoPlayerFixture, LeavesAloneWhatIsCoveredOrOnlyInforms) {
 }
 
 } // namespace
+
+// Every point of a gesture must be one a finger can make: a drop beyond the screen's edge, or on the screen
+// but outside its safe area, is named; one inside both is not.
+TEST_F(AutoPlayerFixture, NamesAGestureThatLeavesTheScreenOrTheSafeArea) {
+    struct Case {
+        const char* name;
+        engine::Vec3 place;
+        bool leftHalfSafe;
+        const char* expected; // empty: nothing named
+    };
+    const Case cases[] = {
+        {"inside", {3, 1, 0}, false, ""},
+        {"beyond the right edge", {40, 1, 0}, false, "off the screen"},
+        {"beyond the bottom edge", {3, -9, 0}, false, "off the screen"},
+        {"under a notch", {3, 1, 0}, true, "outside the safe area"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        player.reset();
+        subs.clear();
+        engine.reset();
+        Boot([&k](engine::World& w, engine::Container& c, AutoPlayerFixture& f) {
+            f.Item<gameplay::DragFingerTutorialItem>(w, c, {-3, 0, 0}, k.place);
+        });
+        if (k.leftHalfSafe)
+            engine->Device().SetSafeAreaOverride(
+                SDL_Rect{0, 0, engine->GetWorld().ScreenWidth() / 2, engine->GetWorld().ScreenHeight()});
+        Frames(60 * 6);
+        ASSERT_EQ(player->Gestures(), 1);
+        if (*k.expected == '\0') {
+            EXPECT_TRUE(player->OutOfReach().empty()) << player->OutOfReach().front();
+        } else {
+            ASSERT_EQ(player->OutOfReach().size(), 1u);
+            EXPECT_NE(player->OutOfReach().front().find(k.expected), std::string::npos)
+                << player->OutOfReach().front();
+        }
+    }
+}

@@ -50,6 +50,7 @@ TEST(Boot, HeadlessRunReachesTheMainMenuAndShootsEachScene) {
     o.headless = true;
     o.dataDir = data;
     o.screenshotsDir = shots;
+    o.drawOnlyScreenshots = true; // as the game runs headless: only the frames a shot needs
     o.maxFrames = 700;
     o.scriptFile = data / "answers.txt";
     ASSERT_TRUE(engine::WriteFileAtomic(o.scriptFile, Answers));

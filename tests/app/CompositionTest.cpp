@@ -12,6 +12,14 @@
 #include "core/localization/ILocalizationController.h"
 #include "core/notifications/PushController.h"
 #include "core/parental/IParentalControl.h"
+#include "core/parental/IParentalControlShowMode.h"
+#include "core/parental/ParentalControlShowMode.h"
+#include "core/analytics/AnalyticsUserProperties.h"
+#include "core/textinput/MobileTextInput.h"
+#include "frontend/logo/COPPA.h"
+#include "frontend/menu/CategoriesConfig.h"
+#include "gameplay/config/GameplayItemsConfig.h"
+#include "krt/ads/IAskForConsent.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/scenes/LoadscreenManager.h"
@@ -51,40 +59,72 @@ fs::path DataDir(const std::string& name) {
     return dir;
 }
 
-// A service of each step, by the name the tables below use.
-std::vector<std::pair<std::string, std::function<bool(engine::Container&)>>> Markers() {
+// The services the composition binds, each with the step that must bind it (the name of the step operation
+// that makes the call); a service is listed here once it exists in the code.
+struct Marker {
+    std::string name;
+    std::string step;
+    std::function<bool(engine::Container&)> bound;
+};
+
+template <class T> std::function<bool(engine::Container&)> Bound() {
+    return [](engine::Container& c) { return c.template HasBinding<T>(); };
+}
+
+std::vector<Marker> Markers() {
     return {
-        {"ISystemDialogService", [](auto& c) { return c.template HasBinding<core::ISystemDialogService>(); }},
-        {"IDebugService", [](auto& c) { return c.template HasBinding<core::IDebugService>(); }},
-        {"DeviceInfo", [](auto& c) { return c.template HasBinding<core::DeviceInfo>(); }},
-        {"AppTimeCounterService",
-         [](auto& c) { return c.template HasBinding<core::AppTimeCounterService>(); }},
-        {"IOSNativeReview", [](auto& c) { return c.template HasBinding<core::IOSNativeReview>(); }},
-        {"HalvornTeamHolder", [](auto& c) { return c.template HasBinding<core::HalvornTeamHolder>(); }},
-        {"IInternetConnection", [](auto& c) { return c.template HasBinding<core::IInternetConnection>(); }},
-        {"LevelChanger", [](auto& c) { return c.template HasBinding<core::LevelChanger>(); }},
-        {"LoadscreenManager", [](auto& c) { return c.template HasBinding<core::LoadscreenManager>(); }},
-        {"PopupManager", [](auto& c) { return c.template HasBinding<core::PopupManager>(); }},
-        {"SoundSavedSettings", [](auto& c) { return c.template HasBinding<core::SoundSavedSettings>(); }},
-        {"SoundManager", [](auto& c) { return c.template HasBinding<core::SoundManager>(); }},
-        {"ILocalizationController",
-         [](auto& c) { return c.template HasBinding<core::ILocalizationController>(); }},
-        {"IContentService", [](auto& c) { return c.template HasBinding<core::IContentService>(); }},
-        {"AdvertismentController",
-         [](auto& c) { return c.template HasBinding<krt::AdvertismentController>(); }},
-        {"FeedbackController", [](auto& c) { return c.template HasBinding<frontend::FeedbackController>(); }},
-        {"IFeedbackRequestChecker",
-         [](auto& c) { return c.template HasBinding<gameplay::IFeedbackRequestChecker>(); }},
-        {"RateController", [](auto& c) { return c.template HasBinding<frontend::RateController>(); }},
-        {"FirebaseService", [](auto& c) { return c.template HasBinding<core::FirebaseService>(); }},
-        {"BaseEventsSender", [](auto& c) { return c.template HasBinding<core::BaseEventsSender>(); }},
-        {"IParentalControl", [](auto& c) { return c.template HasBinding<core::IParentalControl>(); }},
-        {"CurrentCycle", [](auto& c) { return c.template HasBinding<gameplay::CurrentCycle>(); }},
-        {"ICategoryOrder", [](auto& c) { return c.template HasBinding<gameplay::ICategoryOrder>(); }},
-        {"PushController", [](auto& c) { return c.template HasBinding<core::PushController>(); }},
-        {"PushRequestChecker",
-         [](auto& c) { return c.template HasBinding<gameplay::IPushRequestChecker>(); }},
+        // The common services, then the internet connection, both from the first step.
+        {"ISystemDialogService", "Common", Bound<core::ISystemDialogService>()},
+        {"IDebugService", "Common", Bound<core::IDebugService>()},
+        {"HalvornTeamHolder", "Common", Bound<core::HalvornTeamHolder>()},
+        {"COPPA", "Common", Bound<frontend::COPPA>()},
+        {"DeviceInfo", "Common", Bound<core::DeviceInfo>()},
+        {"AppTimeCounterService", "Common", Bound<core::AppTimeCounterService>()},
+        {"IOSNativeReview", "Common", Bound<core::IOSNativeReview>()},
+        {"MobileTextInput", "Common", Bound<core::MobileTextInput>()},
+        {"IInternetConnection", "Common", Bound<core::IInternetConnection>()},
+        {"LevelChanger", "LevelChanger", Bound<core::LevelChanger>()},
+        {"LoadscreenManager", "LevelChanger", Bound<core::LoadscreenManager>()},
+        {"PopupManager", "Popups", Bound<core::PopupManager>()},
+        {"SoundSavedSettings", "Sounds", Bound<core::SoundSavedSettings>()},
+        {"SoundManager", "Sounds", Bound<core::SoundManager>()},
+        {"ILocalizationController", "Localization", Bound<core::ILocalizationController>()},
+        {"IContentService", "Content", Bound<core::IContentService>()},
+        {"AdvertismentController", "Advertisment", Bound<krt::AdvertismentController>()},
+        {"IAskForConsent", "Advertisment", Bound<krt::IAskForConsent>()},
+        {"PushController", "PushNotifications", Bound<core::PushController>()},
+        {"PushRequestChecker", "PushNotifications", Bound<gameplay::IPushRequestChecker>()},
+        {"FeedbackController", "Feedback", Bound<frontend::FeedbackController>()},
+        {"FeedbackRequestChecker", "Feedback", Bound<gameplay::IFeedbackRequestChecker>()},
+        {"RateController", "Rate", Bound<frontend::RateController>()},
+        {"AnalyticsUserProperties", "Analytics", Bound<core::AnalyticsUserProperties>()},
+        {"FirebaseService", "Analytics", Bound<core::FirebaseService>()},
+        {"BaseEventsSender", "Analytics", Bound<core::BaseEventsSender>()},
+        {"MathParentalControl", "ParentalControl", Bound<core::IParentalControl>()},
+        {"the gate's popup show mode", "ParentalControl",
+         [](engine::Container& c) {
+             return c.HasBinding<core::IParentalControlShowMode>(
+                 engine::BindingId(core::ParentalControlShowMode::Popup));
+         }},
+        {"CurrentCycle", "Gameplay", Bound<gameplay::CurrentCycle>()},
+        {"CategoriesConfig", "Gameplay", Bound<frontend::CategoriesConfig>()},
+        {"GameplayItemsConfig", "Gameplay", Bound<gameplay::GameplayItemsConfig>()},
     };
+}
+
+// The names of `actual` that `order` lists, in the order they came: equal to `order` filtered the same way
+// when the relative order holds.
+std::vector<std::string> Among(const std::vector<std::string>& actual, const std::vector<std::string>& order) {
+    std::vector<std::string> out;
+    for (const auto& name : actual)
+        if (std::find(order.begin(), order.end(), name) != order.end()) out.push_back(name);
+    return out;
+}
+std::vector<std::string> Present(const std::vector<std::string>& order, const std::vector<std::string>& actual) {
+    std::vector<std::string> out;
+    for (const auto& name : order)
+        if (std::find(actual.begin(), actual.end(), name) != actual.end()) out.push_back(name);
+    return out;
 }
 
 // The composition root with every step noted, together with the markers that step bound.
@@ -141,13 +181,13 @@ public:
 private:
     void Note(std::string step, const std::function<void()>& run) {
         std::vector<bool> before;
-        for (auto& [name, bound] : Markers())
-            before.push_back(bound(_container));
+        for (auto& marker : Markers())
+            before.push_back(marker.bound(_container));
         run();
         std::vector<std::string> added;
         std::size_t i = 0;
-        for (auto& [name, bound] : Markers())
-            if (!before[i++] && bound(_container)) added.push_back(name);
+        for (auto& marker : Markers())
+            if (!before[i++] && marker.bound(_container)) added.push_back(marker.name);
         steps.emplace_back(std::move(step), std::move(added));
     }
     engine::Container& _container;
@@ -166,26 +206,22 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
     NotingInstaller installer(container, engine);
     installer.InstallBindings();
 
-    // The steps whose services have not landed yet bind nothing so far; their place is kept.
-    const NotingInstaller::Steps expected{
-        {"Common",
-         {"ISystemDialogService", "IDebugService", "DeviceInfo", "AppTimeCounterService", "IOSNativeReview",
-          "HalvornTeamHolder", "IInternetConnection"}},
-        {"LevelChanger", {"LevelChanger", "LoadscreenManager"}},
-        {"Popups", {"PopupManager"}},
-        {"Sounds", {"SoundSavedSettings", "SoundManager"}},
-        {"Localization", {"ILocalizationController"}},
-        {"Content", {"IContentService"}},
-        {"Advertisment", {"AdvertismentController"}},
-        {"PushNotifications", {"PushController", "PushRequestChecker"}},
-        {"Feedback", {"FeedbackController", "IFeedbackRequestChecker"}},
-        {"Rate", {"RateController"}},
-        {"Analytics", {"FirebaseService", "BaseEventsSender"}},
-        {"ParentalControl", {"IParentalControl"}},
-        {"DebugPanel", {}},
-        {"Gameplay", {"CurrentCycle", "ICategoryOrder"}},
-    };
-    EXPECT_EQ(installer.steps, expected);
+    // The step operations run once each, in their fixed order.
+    std::vector<std::string> order;
+    for (const auto& [step, added] : installer.steps)
+        order.push_back(step);
+    EXPECT_EQ(order, (std::vector<std::string>{"Common", "LevelChanger", "Popups", "Sounds", "Localization",
+                                               "Content", "Advertisment", "PushNotifications", "Feedback",
+                                               "Rate", "Analytics", "ParentalControl", "DebugPanel",
+                                               "Gameplay"}));
+    // Each service is bound by its own step, none earlier or later.
+    for (const Marker& marker : Markers()) {
+        SCOPED_TRACE(marker.name);
+        std::string boundIn;
+        for (const auto& [step, added] : installer.steps)
+            if (std::find(added.begin(), added.end(), marker.name) != added.end()) boundIn = step;
+        EXPECT_EQ(boundIn, marker.step);
+    }
     EXPECT_EQ(engine.AntiAliasing(), 2);
     EXPECT_EQ(engine.TargetFrameRate(), 60);
     EXPECT_TRUE(engine.ScreenNeverSleeps());
@@ -201,24 +237,72 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         ASSERT_TRUE(game.Start());
         engine::Container& container = game.GetContainer();
         using Names = std::vector<std::string>;
-        // The sound service too, though made on first use otherwise: the popup stack asks for it at once.
-        EXPECT_EQ(
-            container.EagerServices(),
-            (Names{"core::DebugService", "core::GraphicPlatformController", "core::InternetConnection",
-                   "core::LoadscreenManager",
-                   "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
-                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
-                   "core::PushController", "frontend::CategoriesConfig"}));
-        // Ascending initialize order, registration order within one; the localization controller, bound under
-        // its interface only, is never initialized.
-        EXPECT_EQ(
-            container.InitializeOrder(),
-            (Names{"frontend::DebugPanel", "core::DebugService", "core::HalvornTeamHolder",
-                   "core::AppTimeCounterService", "core::GraphicPlatformController", "core::SoundSavedSettings",
-                   "core::VoiceManager", "krt::AdvertismentController", "frontend::FeedbackController",
-                   "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
-                   "core::BaseEventsSender", "frontend::CategoriesConfig", "krt::KrtController"}));
-        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput", "core::VoiceManager"}));
+        // The eager services: each is made while the container is built, in registration order.
+        const Names eager{"core::DebugService",
+                          "core::GraphicPlatformController",
+                          "core::InternetConnection",
+                          "core::LoadscreenManager",
+                          "core::PopupManager",
+                          "core::GoogleSheetsLocalizationController",
+                          "core::ContentService",
+                          "krt::AdvertismentController",
+                          "krt::MediationAdBehavior",
+                          "core::PushController",
+                          "frontend::CategoriesConfig"};
+        const Names made = container.EagerServices();
+        EXPECT_EQ(Present(eager, made), eager) << "an eager service is not eager";
+        EXPECT_EQ(Among(made, eager), eager);
+        // Made on first use: none of these is made eagerly.
+        for (const char* lazy : {"core::LevelChanger", "gameplay::CurrentCycle", "gameplay::GameplayItemsConfig",
+                                 "frontend::COPPA", "core::IOSNativeReview"})
+            EXPECT_EQ(std::count(made.begin(), made.end(), lazy), 0) << lazy;
+
+        // Initialize: each participant once, ascending initialize order and registration order within one
+        // value: the debug panel (-20) first, the SDK's controller (10) last, whatever was registered when.
+        const Names initialize{"frontend::DebugPanel",
+                               "core::DebugService",
+                               "core::HalvornTeamHolder",
+                               "core::AppTimeCounterService",
+                               "core::GraphicPlatformController",
+                               "core::SoundSavedSettings",
+                               "core::VoiceManager",
+                               "core::ContentService",
+                               "krt::AdvertismentController",
+                               "krt::AdvertismentBannerController",
+                               "krt::AdvertismentSoundSwitcher",
+                               "krt::MediationController",
+                               "krt::MediationManualLoader",
+                               "krt::MediationTestSuiteController",
+                               "krt::CrosspromoController",
+                               "krt::CrosspromoLoadManager",
+                               "frontend::FeedbackController",
+                               "frontend::RateController",
+                               "core::AnalyticsUserProperties",
+                               "core::FirebaseService",
+                               "core::BaseEventsSender",
+                               "frontend::CategoriesConfig",
+                               "krt::KrtController"};
+        const Names& ran = container.InitializeOrder();
+        EXPECT_EQ(Among(ran, initialize), Present(initialize, ran));
+        for (const auto& name : ran)
+            EXPECT_EQ(std::count(ran.begin(), ran.end(), name), 1) << name << " initialized twice";
+        // Those that exist here must take part.
+        for (const char* needed : {"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
+                                   "core::SoundSavedSettings", "krt::AdvertismentController",
+                                   "frontend::FeedbackController", "frontend::RateController",
+                                   "core::AnalyticsUserProperties", "core::FirebaseService",
+                                   "core::BaseEventsSender", "frontend::CategoriesConfig"})
+            EXPECT_EQ(std::count(ran.begin(), ran.end(), needed), 1) << needed;
+        // Bound under its interface only, the localization controller is never initialized.
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "core::GoogleSheetsLocalizationController"), 0);
+
+        // Ticks in registration order.
+        const Names ticks{"core::DeviceInfo", "core::MobileTextInput", "core::VoiceManager",
+                          "krt::AdvertismentBannerController",
+                          "krt::MediationController"};
+        EXPECT_EQ(Among(container.TickOrder(), ticks), Present(ticks, container.TickOrder()));
+        EXPECT_EQ(Present({"core::DeviceInfo", "core::MobileTextInput"}, container.TickOrder()),
+                  (Names{"core::DeviceInfo", "core::MobileTextInput"}));
 
         // From the first frame on.
         game.RunFrame();

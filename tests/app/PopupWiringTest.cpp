@@ -18,6 +18,7 @@ TEST(PopupWiring, StockPopupsOpenInTheMenuAndDropOnTheNextSceneLoad) {
     engine::EngineOptions o;
     o.headless = true;
     o.dataDir = data;
+    o.drawOnlyScreenshots = true; // as the game runs headless: only the frames a shot needs
     app::Game game(o);
     ASSERT_TRUE(game.Start());
     // Past the start-up windows, which wait for answers on a first start.

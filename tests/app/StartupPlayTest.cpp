@@ -62,6 +62,7 @@ StartRun Start(const fs::path& data, const std::string& script, int frames = 900
     o.dataDir = data;
     o.maxFrames = frames;
     o.screenshotDelayFrames = 1 << 30;
+    o.drawOnlyScreenshots = true; // as the game runs headless: only the frames a shot needs
     if (!script.empty()) {
         o.scriptFile = data / "answers.txt";
         EXPECT_TRUE(engine::WriteFileAtomic(o.scriptFile, script));

@@ -49,23 +49,51 @@ TEST(WindowPlay, AClickOnThePlayButtonInARealWindowOpensTheCarriages) {
     if (!Have("xdotool")) GTEST_SKIP() << "xdotool is missing (scripts/install-deps installs it)";
     const fs::path dir = FreshDir("run");
     const fs::path shots = dir / "shots";
-    // A later start: the first start's questions were answered, so only the two logos (7.5 s) come first.
+    // A later start: the first start's questions were answered, so only the two logos come first.
     testsupport::AnswerFirstStart(dir / "data");
-    // The game's own clock from its start: the shots bracket the click, which comes 12.5 s after the
-    // window appears (the game's clock runs behind the wall clock while its frames are slow).
-    std::ofstream(dir / "script.txt") << "9s screenshot before\n20s screenshot after\n21s quit\n";
-    std::ofstream(dir / "play.sh") << R"(set -u
+    // A shot every second of the game's own clock; the one taken two seconds after the game reports the
+    // category screen shows the play button gone. The quit is only a backstop: the run ends when that shot
+    // is there.
+    {
+        std::ofstream script(dir / "script.txt");
+        for (int second = 5; second <= 170; ++second)
+            script << second << "s screenshot tick" << (second < 10 ? "00" : second < 100 ? "0" : "") << second
+                   << "\n";
+        script << "171s quit\n";
+    }
+    // Each wait is for what the game says: its menu's own shot, then its analytics line for the category
+    // screen (written in every build), then more of its shots. Bounded so that a game that never says it fails rather than hangs.
+    std::ofstream(dir / "play.sh") << R"SH(set -u
 exe=$1; dir=$2
 export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 "$exe" --data-dir "$dir/data" --screenshots "$dir/shots" --size 1280x720 --script "$dir/script.txt" > "$dir/game.log" 2>&1 &
 pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "Murrel" 2>/dev/null | head -n 1)
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Murrel" 2>/dev/null | head -n 1)
 if [ -z "$wid" ]; then echo "no window appeared"; kill $pid; exit 3; fi
-sleep 12.5
-# The play button: world (2.6, -0.9) at 72 pixels a unit around the middle of 1280x720.
-xdotool mousemove --window "$wid" 827 425 click 1
+waitfor() { # seconds, then a test
+    limit=$(($(date +%s) + $1)); shift
+    until "$@"; do
+        if [ "$(date +%s)" -gt "$limit" ] || ! kill -0 $pid 2>/dev/null; then return 1; fi
+        sleep 0.1
+    done
+}
+shots() { ls "$dir/shots" | grep -c '^tick'; }
+if ! waitfor 120 test -e "$dir/shots/02-MainMenu.png"; then echo "the menu never settled"; kill $pid; exit 4; fi
+# The play button: world (2.6, -0.9) at 72 pixels a unit around the middle of 1280x720. Clicked until the
+# game says it shows the carriages (a click during the button's own entrance is not taken).
+clicked=no
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --window "$wid" 827 425 click 1
+    if waitfor 10 grep -q '"ChooseCategory_start"' "$dir/data/analytics.jsonl"; then clicked=yes; break; fi
+done
+if [ $clicked = no ]; then echo "the click never opened the carriages"; kill $pid; exit 5; fi
+seen=$(shots)
+later() { test "$(shots)" -ge $((seen + 3)); }
+if ! waitfor 120 later; then echo "no shots after the click"; kill $pid; exit 6; fi
+ls "$dir/shots" | grep '^tick' | sort | tail -n 1 > "$dir/after.txt"
+kill -TERM $pid
 wait $pid
-)";
+)SH";
     const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' bash " + (dir / "play.sh").string() +
                                 " " + GAME_APP_EXE + " " + dir.string() + " > " +
                                 (dir / "xvfb.log").string() + " 2>&1";
@@ -77,14 +105,16 @@ wait $pid
     }
     ASSERT_EQ(status, 0) << log;
     EXPECT_NE(log.find("video driver x11"), std::string::npos) << log;
-    SDL_Surface* before = IMG_Load((shots / "before.png").string().c_str());
-    SDL_Surface* after = IMG_Load((shots / "after.png").string().c_str());
+    std::string afterName;
+    std::ifstream(dir / "after.txt") >> afterName;
+    ASSERT_FALSE(afterName.empty()) << log;
+    SDL_Surface* before = IMG_Load((shots / "02-MainMenu.png").string().c_str());
+    SDL_Surface* after = IMG_Load((shots / afterName).string().c_str());
     ASSERT_NE(before, nullptr) << log;
     ASSERT_NE(after, nullptr) << log;
     EXPECT_EQ(before->w, 1280);
     EXPECT_EQ(before->h, 720);
-    EXPECT_TRUE(fs::exists(shots / "02-MainMenu.png"));
-    // The play button stood there before the click; after it, it has grown away and faded out.
+    // The play button stood there on the settled menu; after the click, it has grown away and faded out.
     EXPECT_GT(GreenShare(before, 827, 425, 60), 0.3) << log;
     EXPECT_LT(GreenShare(after, 827, 425, 60), 0.05) << log;
     SDL_FreeSurface(before);

@@ -34,6 +34,8 @@ void PlayByHints(core::LevelId level, CategoryID category, int sub, const std::s
     EXPECT_TRUE(rig.RunUntil([&] { return rig.SceneName() == next; }, 60 * 90))
         << "still in " << rig.SceneName();
     EXPECT_GE(player.Gestures(), 3);
+    for (const std::string& line : player.OutOfReach())
+        ADD_FAILURE() << line;
 }
 
 std::string Name(const ::testing::TestParamInfo<int>& info) {

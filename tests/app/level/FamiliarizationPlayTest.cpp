@@ -114,9 +114,14 @@ TEST_P(FamiliarizationPlay, EverySubcategoryPlaysThroughToTheNextLevel) {
                 rig.RunUntil([&] { return voice.IsVoicePlaying(); }, 30);
                 heard.push_back(voice.CurrentVoiceKey());
                 if (i == 0 && c == 1 && sub == 1) {
-                    // A second tap on the tapped item does nothing more.
+                    // A second tap on the tapped item does nothing more: the same item, its phrase playing on,
+                    // and the bar still one step along (checked below).
                     gameplay::BaseClickItem* again = level->CurrentItem();
+                    ASSERT_NE(again, nullptr);
                     rig.Tap(again->GetTransform().Position());
+                    EXPECT_EQ(level->CurrentItem(), again);
+                    EXPECT_TRUE(voice.IsVoicePlaying());
+                    EXPECT_EQ(voice.CurrentVoiceKey(), heard.back());
                 }
                 rig.Frames(16);
                 const std::size_t done = i + 1 - (main ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.h"
 
+#include "core/popups/PopupManager.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -145,9 +146,13 @@ TEST_P(HiddenObjectPlay, FindingEveryItemWinsTheLevel) {
         EXPECT_NEAR(found->GetTransform().LocalScale().x, 0, 1e-3);
         EXPECT_EQ(completed, k + 1 == order.size() ? 1 : 0);
     }
-    // Then the end of the chain: the celebration and the win popup.
-    EXPECT_TRUE(rig.RunUntil([&] { return rig.SceneName() != "HiddenObject" || completed > 1; }, 60 * 12) ||
-                completed == 1);
+    // Then the end of the chain: after the celebration the win popup, and the level has ended once.
+    auto& popups = rig.Container().Resolve<core::PopupManager>();
+    EXPECT_TRUE(rig.RunUntil(
+        [&] { return popups.IsAnyPopupsOpened() && popups.LastPopupId() == core::PopupId::Win; }, 60 * 12))
+        << "in " << rig.SceneName();
+    EXPECT_EQ(rig.SceneName(), "HiddenObject");
+    EXPECT_EQ(completed, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, HiddenObjectPlay,

@@ -57,14 +57,19 @@ TEST(LevelLook, NothingIsCutOffAtAnyScreenShape) {
         rig.Game().GetEngine().RequestScreenshot("level-start-" + size);
         // The colour flies into the bubble, three more are tapped.
         for (int i = 0; i < 4; ++i)
-            rig.TapCurrentItem();
+            ASSERT_FALSE(rig.TapCurrentItem().empty()) << "item " << i;
         rig.Frames(40);
         ExpectAllOnScreen(rig.World(), *rig.Camera());
         rig.Game().GetEngine().RequestScreenshot("level-middle-" + size);
         rig.Frames(1);
         if (w != 1024) continue;
-        while (rig.Tapping() && rig.Tapping()->CurrentItem())
+        // The rest tapped until the level says it is won; the shot is of its celebration.
+        int won = 0;
+        auto sub = rig.Tapping()->OnGameplayComplete.Subscribe([&] { ++won; });
+        for (int taps = 0; won == 0 && taps < 10 && rig.Tapping() && rig.Tapping()->CurrentItem(); ++taps)
             if (rig.TapCurrentItem().empty()) break;
+        ASSERT_TRUE(rig.RunUntil([&] { return won > 0; }, 60 * 10)) << "the level was never won";
+        EXPECT_EQ(won, 1);
         rig.Frames(60 * 3);
         rig.Game().GetEngine().RequestScreenshot("level-win-" + size);
         rig.Frames(1);

@@ -45,6 +45,8 @@ TEST_P(PaintingAutoplay, TheHintsAloneLeadThroughTheLevel) {
     ASSERT_TRUE(
         rig.RunUntil([&] { return painting->Sets().empty() && !painting->CurrentSet(); }, 60 * 60 * 3));
     EXPECT_GE(player.Gestures(), static_cast<int>(items.size()));
+    for (const std::string& line : player.OutOfReach())
+        ADD_FAILURE() << line;
     for (std::size_t k = 0; k < figures.size(); ++k) {
         ASSERT_TRUE(figures[k]);
         EXPECT_TRUE(figures[k]->IsComplete);

@@ -89,7 +89,8 @@ TEST(PracticeLevel, PlayedWithAFingerTheBarFillsByQuartersAndTheChainGoesOn) {
         EXPECT_NEAR(at.x, goal.x, 1e-3);
         EXPECT_NEAR(at.y, goal.y, 1e-3);
     }
-    EXPECT_EQ(practice->UsedItems().size(), 4u);
+    // Each item is done once its name has been spoken; the last one's ends the level.
+    EXPECT_TRUE(rig.RunUntil([&] { return practice->UsedItems().size() == 4; }, 60 * 5));
     EXPECT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "Painting"; }, 60 * 12));
 }
 
@@ -109,6 +110,8 @@ TEST(PracticeLevel, MoreItemsThanPlacesPlaysThePlacesAndEnds) {
     auto done = practice->OnGameplayComplete.Subscribe([&] { ++completed; });
     for (auto items = practice->Items(); auto& ref : items)
         ref->ClickOnItem();
+    // Each tap cuts the name before it short; the level ends once the last name has been spoken, once.
+    ASSERT_TRUE(rig.RunUntil([&] { return completed > 0; }, 60 * 5));
     rig.Frames(30);
     EXPECT_EQ(completed, 1);
     EXPECT_NEAR(Bar(rig).CurrentProgress(), 1, 1e-4);

@@ -59,14 +59,16 @@ private:
     gameplay::CurrentCycle& _cycle;
 };
 
-// The real game with the menu's popups stood in for; fingers and keys go in as SDL events.
+// The real game, by default with the menu's popups stood in for; fingers and keys go in as SDL events.
 class MenuRig : public leveltest::LevelRig {
 public:
-    explicit MenuRig(int width = 480, int height = 270) : LevelRig(width, height) {
+    explicit MenuRig(int width = 480, int height = 270, bool standInPopups = true) : LevelRig(width, height) {
         MainMenuController::ResetStatics();
         frontend::StartGorvel::ResetStatics();
-        RegisterStandIn("Popups/SelectSubCategory", true);
-        RegisterStandIn("Popups/ParentalCustomization", false);
+        if (standInPopups) {
+            RegisterStandIn("Popups/SelectSubCategory", true);
+            RegisterStandIn("Popups/ParentalCustomization", false);
+        }
         auto& funnels = Container().Resolve<core::BaseEventsSender>().FunnelsEventsGroup();
         _screens = funnels.OnChangeScreen.Subscribe(
             [this, &funnels] { screens.push_back(funnels.CurrentScreenId()); });

@@ -48,8 +48,12 @@ TEST_F(FileManagerKill, AKillDuringAWriteLeavesAWholeFile) {
     ASSERT_TRUE(FileManager::Save("Big", old).Ok());
     const std::vector<std::string> whole{old, Version('b'), Version('c')};
 
+    // Four kills at different points of a write, then more until one has landed inside a write (seen by
+    // the temporary file it leaves), bounded: a kill that only ever lands between writes proves nothing.
     int caughtMidWrite = 0;
-    for (int round = 0; round < 4; ++round) {
+    constexpr int MaxRounds = 40;
+    int round = 0;
+    for (; round < MaxRounds && (round < 4 || caughtMidWrite == 0); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Child child;
         child.pid = fork();
@@ -60,7 +64,7 @@ TEST_F(FileManagerKill, AKillDuringAWriteLeavesAWholeFile) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (Temporaries().empty() && std::chrono::steady_clock::now() < deadline) usleep(200);
         ASSERT_FALSE(Temporaries().empty()) << "the child never started a write";
-        usleep(static_cast<useconds_t>(round * 15000));
+        usleep(static_cast<useconds_t>((round % 4) * 15000));
         ASSERT_EQ(kill(child.pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
@@ -76,5 +80,5 @@ TEST_F(FileManagerKill, AKillDuringAWriteLeavesAWholeFile) {
         EXPECT_TRUE(loaded.value == whole[0] || loaded.value == whole[1] || loaded.value == whole[2])
             << "a part of a version: " << loaded.value.size() << " bytes";
     }
-    EXPECT_GT(caughtMidWrite, 0) << "no kill landed during a write; the test proved nothing";
+    EXPECT_GT(caughtMidWrite, 0) << "no kill of " << round << " landed during a write; the test proved nothing";
 }

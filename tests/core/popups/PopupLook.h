@@ -1,4 +1,5 @@
 #pragma once
+#include <cctype>
 #include "PopupHarness.h"
 #include "TableLocalization.h"
 
@@ -147,62 +148,53 @@ inline void ExpectPopupsFitTheScreen(const std::vector<PopupId>& ids, const Prep
     }
 }
 
-// In every text table the game ships, every label of every popup of `ids` that has a box fits in it
-// (shrunk and wrapped as far as it may), and it is the table's text that is shown.
-inline void ExpectLabelsFitInEveryLanguage(const std::vector<PopupId>& ids, const Prepare& prepare = {}) {
+// In one text table the game ships (a test per table, so that they run side by side), every label of every
+// popup of `ids` that has a box fits in it (shrunk and wrapped as far as it may), and it is the table's text
+// that is shown. With POPUP_SCREENSHOTS set to a folder, each popup is written there.
+inline void ExpectLabelsFitInLanguage(const std::filesystem::path& file, const std::vector<PopupId>& ids,
+                                      const Prepare& prepare = {}) {
     PackedResources packed;
-    const std::filesystem::path tables =
-        std::filesystem::path(GAME_SOURCE_RESOURCES) / "Localization" / "Text";
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(tables))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files.size(), 30u);
-    // With POPUP_SCREENSHOTS set to a folder, each popup in each language is written there.
     const char* shots = std::getenv("POPUP_SCREENSHOTS");
-    for (const auto& file : files) {
-        TableLocalization localization(file);
-        ASSERT_TRUE(localization.Loaded()) << file;
-        PopupHarness::Options options = WithText();
-        options.appBindings = [&](engine::Container& c) {
-            c.Bind<core::ILocalizationController>().FromInstance(localization);
-        };
-        LookRig rig(Screens[0], std::move(options));
-        PopupHarness& h = rig.harness;
-        if (prepare) prepare(h);
-        for (PopupId id : ids) {
-            SCOPED_TRACE(file.stem().string() + " " + PopupHarness::Name(id));
-            h.manager->ShowPopup(id);
-            h.Settle();
-            auto* top = h.Top();
-            ASSERT_NE(top, nullptr);
-            int boxed = 0;
-            bool fromTable = false;
-            for (auto* label : top->Owner().GetComponentsInChildren<engine::Label>()) {
-                if (!label->HasFitBox()) continue;
-                ++boxed;
-                fromTable = fromTable || localization.Shows(label->Text());
-                const engine::Vec2 size = label->RenderedSize(), box = label->FitBox();
-                constexpr float Slack = 1.0f / engine::Label::TextPixelsPerUnit;
-                EXPECT_TRUE(label->Fits())
-                    << "'" << label->Text() << "' does not fit even at its smallest size";
-                EXPECT_LE(size.x, box.x + Slack) << label->Text();
-                if (box.y > 0) {
-                    EXPECT_LE(size.y, box.y + Slack) << label->Text();
-                }
+    TableLocalization localization(file);
+    ASSERT_TRUE(localization.Loaded()) << file;
+    PopupHarness::Options options = WithText();
+    options.appBindings = [&](engine::Container& c) {
+        c.Bind<core::ILocalizationController>().FromInstance(localization);
+    };
+    LookRig rig(Screens[0], std::move(options));
+    PopupHarness& h = rig.harness;
+    if (prepare) prepare(h);
+    for (PopupId id : ids) {
+        SCOPED_TRACE(file.stem().string() + " " + PopupHarness::Name(id));
+        h.manager->ShowPopup(id);
+        h.Settle();
+        auto* top = h.Top();
+        ASSERT_NE(top, nullptr);
+        int boxed = 0;
+        bool fromTable = false;
+        for (auto* label : top->Owner().GetComponentsInChildren<engine::Label>()) {
+            if (!label->HasFitBox()) continue;
+            ++boxed;
+            fromTable = fromTable || localization.Shows(label->Text());
+            const engine::Vec2 size = label->RenderedSize(), box = label->FitBox();
+            constexpr float Slack = 1.0f / engine::Label::TextPixelsPerUnit;
+            EXPECT_TRUE(label->Fits()) << "'" << label->Text() << "' does not fit even at its smallest size";
+            EXPECT_LE(size.x, box.x + Slack) << label->Text();
+            if (box.y > 0) {
+                EXPECT_LE(size.y, box.y + Slack) << label->Text();
             }
-            EXPECT_GT(boxed, 0);
-            EXPECT_TRUE(fromTable) << "no label shows the table's text";
-            if (shots) {
-                h.Seconds(4.2);
-                rig.Draw();
-                std::filesystem::create_directories(shots);
-                EXPECT_TRUE(rig.Save(std::filesystem::path(shots) /
-                                     (file.stem().string() + "-" + PopupHarness::Name(id) + ".png")));
-            }
-            h.manager->ClosePopup();
-            h.Settle();
         }
+        EXPECT_GT(boxed, 0);
+        EXPECT_TRUE(fromTable) << "no label shows the table's text";
+        if (shots) {
+            h.Seconds(4.2);
+            rig.Draw();
+            std::filesystem::create_directories(shots);
+            EXPECT_TRUE(rig.Save(std::filesystem::path(shots) /
+                                 (file.stem().string() + "-" + PopupHarness::Name(id) + ".png")));
+        }
+        h.manager->ClosePopup();
+        h.Settle();
     }
 }
 

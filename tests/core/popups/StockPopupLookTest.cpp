@@ -15,9 +15,18 @@ TEST(StockPopupLook, EveryStockPopupFitsTheScreenAtEachAspect) {
     ExpectPopupsFitTheScreen(Stock);
 }
 
-TEST(StockPopupLook, EveryLabelFitsItsBoxInEveryLanguage) {
-    ExpectLabelsFitInEveryLanguage(Stock);
+TEST(StockPopupLook, TheGameShipsThirtyTextTables) {
+    EXPECT_EQ(ShippedTextTables().size(), 30u);
 }
+
+class StockPopupLanguage : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(StockPopupLanguage, EveryLabelFitsItsBox) {
+    ExpectLabelsFitInLanguage(GetParam(), Stock);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, StockPopupLanguage, ::testing::ValuesIn(ShippedTextTables()),
+                         LanguageName);
 
 // The settings rows read from the right in Arabic and Persian: symbol, words aligned right, switch on the
 // left; in the other languages the other way round.

@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include "core/localization/ILocalizationController.h"
 
 #include <nlohmann/json.hpp>
@@ -60,6 +63,14 @@ inline std::vector<std::filesystem::path> ShippedTextTables() {
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The name of a language's test: the table's code, letters and digits only ("pt-br" -> "pt_br").
+inline std::string LanguageName(const ::testing::TestParamInfo<std::filesystem::path>& info) {
+    std::string name = info.param.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 } // namespace popuptest

@@ -13,9 +13,15 @@ namespace {
 struct Owner : engine::Trackable {};
 } // namespace
 
-TEST(Event, RaisingWithNoSubscribersDoesNothing) {
+TEST(Event, ARaiseAfterTheLastSubscriptionEndedRunsNothing) {
     Event<int> e;
-    e.Raise(1);
+    e.Raise(1); // none yet
+    int calls = 0;
+    auto s = e.Subscribe([&](int) { ++calls; });
+    e.Raise(2);
+    s.Reset();
+    e.Raise(3);
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(e.SubscriberCount(), 0u);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 using engine::Locale;
@@ -146,10 +148,29 @@ TEST(Locale, OverrideWinsAndDetectionIsKept) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST(Locale, SystemSourcesAnswerSomething) {
+// The system's own sources read the process's locale variables: a Brazilian setting is taken as it stands,
+// not answered with the fallback.
+TEST(Locale, SystemSourcesReadTheProcessLocale) {
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(name);
+    }
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
     Locale locale;
     const LocaleInfo current = locale.Current();
-    EXPECT_GE(current.language.size(), 2u);
+    for (const Saved& s : saved)
+        if (s.value)
+            setenv(s.name.c_str(), s.value->c_str(), 1);
+        else
+            unsetenv(s.name.c_str());
+    EXPECT_EQ(current.language, "pt");
+    EXPECT_EQ(current.region, "BR");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <ctime>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -126,14 +128,33 @@ TEST(PreferenceStoreRecovery, DamagedDatabaseIsMovedAsideAndStoreStartsEmpty) {
     }
 }
 
+// Copies moved aside earlier under this second's name (and the next one's, should the clock tick between)
+// force a collision: the new copy takes a name of its own and the earlier ones stay as they were.
 TEST(PreferenceStoreRecovery, SecondDamageOnTheSameSecondKeepsBothCopies) {
     TempFolder folder;
     const auto path = folder / "prefs.sqlite";
+    std::vector<std::pair<std::filesystem::path, std::string>> earlier;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t : {now, now + 1}) {
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+        const auto copy = folder / ("prefs.sqlite.damaged-" + std::string(stamp));
+        earlier.emplace_back(copy, "an earlier damaged copy " + std::string(stamp));
+        ASSERT_TRUE(engine::WriteFileAtomic(copy, earlier.back().second));
+    }
     WriteGarbage(path);
+    const std::string damagedBytes = engine::ReadFile(path).value();
     { PreferenceStore store(path); }
-    WriteGarbage(path);
-    { PreferenceStore store(path); }
-    EXPECT_EQ(DamagedCopies(folder).size(), 2u);
+    const auto copies = DamagedCopies(folder);
+    EXPECT_EQ(copies.size(), 3u);
+    for (const auto& [copy, text] : earlier)
+        EXPECT_EQ(engine::ReadFile(copy), text) << copy;
+    int newCopies = 0;
+    for (const auto& copy : copies)
+        newCopies += engine::ReadFile(copy) == damagedBytes ? 1 : 0;
+    EXPECT_EQ(newCopies, 1);
 }
 
 namespace {

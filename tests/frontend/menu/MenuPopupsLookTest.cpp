@@ -35,42 +35,44 @@ std::pair<int, bool> CheckLabels(engine::GameObject& root, const popuptest::Tabl
 
 } // namespace
 
-// In every text table the game ships, each sub-category card of every category and each switch of the
-// parents' popup shows the table's text inside its box.
-TEST(MenuPopupsLook, EveryLabelFitsItsBoxInEveryLanguage) {
-    const auto files = popuptest::ShippedTextTables();
-    EXPECT_EQ(files.size(), 30u);
+// In each text table the game ships (a test per table), each sub-category card of every category and each
+// switch of the parents' popup shows the table's text inside its box.
+class MenuPopupsLanguage : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(MenuPopupsLanguage, EveryLabelFitsItsBox) {
+    const std::filesystem::path file = GetParam();
     const std::array<CategoryID, 7> categories{
         CategoryID::Animals,     CategoryID::Colors, CategoryID::Numbers,  CategoryID::Plants,
         CategoryID::Professions, CategoryID::Shapes, CategoryID::Transport};
-    for (const auto& file : files) {
-        popuptest::TableLocalization localization(file);
-        ASSERT_TRUE(localization.Loaded()) << file;
-        menutest::MenuRig rig({.appBindings = [&](engine::Container& c) {
-            c.Bind<core::ILocalizationController>().FromInstance(localization);
-        }});
-        auto& h = rig.h();
-        h.manager->ShowPopup(PopupId::SelectSubCategory, {}, core::PopupArgs(CategoryID::Animals));
-        h.Settle();
-        auto* popup = dynamic_cast<frontend::SelectSubCategoryPopup*>(h.Top());
-        ASSERT_NE(popup, nullptr);
-        for (CategoryID category : categories) {
-            SCOPED_TRACE(file.stem().string() + " " + std::string(core::utils::EnumName(category)));
-            popup->SetCategory(category);
-            h.Frames(1);
-            ASSERT_NE(popup->Content(), nullptr);
-            const auto [boxed, fromTable] = CheckLabels(popup->Content()->Owner(), localization);
-            EXPECT_GE(boxed, 5) << "a name on each card";
-            EXPECT_TRUE(fromTable);
-        }
-        h.manager->ClosePopup();
-        h.Settle();
-        SCOPED_TRACE(file.stem().string() + " ParentalCustomization");
-        h.manager->ShowPopup(PopupId::ParentalCustomization);
-        h.Settle();
-        ASSERT_EQ(h.manager->LastPopupId(), PopupId::ParentalCustomization);
-        const auto [boxed, fromTable] = CheckLabels(h.Top()->Owner(), localization);
-        EXPECT_GT(boxed, 7);
-        EXPECT_TRUE(fromTable) << "the title at least";
+    popuptest::TableLocalization localization(file);
+    ASSERT_TRUE(localization.Loaded()) << file;
+    menutest::MenuRig rig({.appBindings = [&](engine::Container& c) {
+        c.Bind<core::ILocalizationController>().FromInstance(localization);
+    }});
+    auto& h = rig.h();
+    h.manager->ShowPopup(PopupId::SelectSubCategory, {}, core::PopupArgs(CategoryID::Animals));
+    h.Settle();
+    auto* popup = dynamic_cast<frontend::SelectSubCategoryPopup*>(h.Top());
+    ASSERT_NE(popup, nullptr);
+    for (CategoryID category : categories) {
+        SCOPED_TRACE(file.stem().string() + " " + std::string(core::utils::EnumName(category)));
+        popup->SetCategory(category);
+        h.Frames(1);
+        ASSERT_NE(popup->Content(), nullptr);
+        const auto [boxed, fromTable] = CheckLabels(popup->Content()->Owner(), localization);
+        EXPECT_GE(boxed, 5) << "a name on each card";
+        EXPECT_TRUE(fromTable);
     }
+    h.manager->ClosePopup();
+    h.Settle();
+    SCOPED_TRACE(file.stem().string() + " ParentalCustomization");
+    h.manager->ShowPopup(PopupId::ParentalCustomization);
+    h.Settle();
+    ASSERT_EQ(h.manager->LastPopupId(), PopupId::ParentalCustomization);
+    const auto [boxed, fromTable] = CheckLabels(h.Top()->Owner(), localization);
+    EXPECT_GT(boxed, 7);
+    EXPECT_TRUE(fromTable) << "the title at least";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuPopupsLanguage, ::testing::ValuesIn(popuptest::ShippedTextTables()),
+                         popuptest::LanguageName);

@@ -359,8 +359,20 @@ TEST_F(TwoPageRating, TheCloseButtonAsksAndOnlyYesCloses) {
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
 }
 
-TEST(RatePopupLook, FitsTheScreenAndEveryLanguage) {
-    const auto prepare = [](popuptest::PopupHarness& h) { frontend::RegisterRatePopupTemplate(h.world); };
-    popuptest::ExpectPopupsFitTheScreen({PopupId::Rate}, prepare);
-    popuptest::ExpectLabelsFitInEveryLanguage({PopupId::Rate}, prepare);
+namespace {
+void RegisterRate(popuptest::PopupHarness& h) {
+    frontend::RegisterRatePopupTemplate(h.world);
 }
+class RatePopupLanguage : public ::testing::TestWithParam<std::filesystem::path> {};
+} // namespace
+
+TEST(RatePopupLook, FitsTheScreen) {
+    popuptest::ExpectPopupsFitTheScreen({PopupId::Rate}, RegisterRate);
+}
+
+TEST_P(RatePopupLanguage, EveryLabelFitsItsBox) {
+    popuptest::ExpectLabelsFitInLanguage(GetParam(), {PopupId::Rate}, RegisterRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, RatePopupLanguage, ::testing::ValuesIn(popuptest::ShippedTextTables()),
+                         popuptest::LanguageName);
