@@ -76,9 +76,12 @@ TEST(MiniGameScenes, EveryStandaloneSceneStartsAndTheBackKeyLeadsToTheMenu) {
     ASSERT_FALSE(app::StandaloneScenes().empty());
     for (const app::StandaloneScene& scene : app::StandaloneScenes()) {
         SCOPED_TRACE(std::string(scene.name));
-        SceneRun run(std::string(scene.name), "2s key back\n", false);
+        SceneRun run(std::string(scene.name), "2s key back\n6s quit\n", false);
         ASSERT_TRUE(run.RunUntil([&] { return run.Scene() == std::string(scene.name); }));
-        EXPECT_TRUE(run.RunUntil([&] { return run.Scene() == "MainMenu"; }));
+        if (scene.ownBackKey) // its own back button answers, and the scene stays
+            EXPECT_FALSE(run.RunUntil([&] { return run.Scene() != std::string(scene.name); }));
+        else
+            EXPECT_TRUE(run.RunUntil([&] { return run.Scene() == "MainMenu"; }));
     }
 }
 
