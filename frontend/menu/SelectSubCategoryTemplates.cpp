@@ -171,8 +171,10 @@ engine::GameObject& BuildVariant(engine::World& w, engine::Transform* parent, en
                     .box = {7.8f, 1.5f},
                     .minSize = 0.5f},
               Ribbon + 3);
+    // Right to left, the first card stands on the right.
+    const float side = art.RightToLeft() ? -1.0f : 1.0f;
     for (int n = 1; n <= gameplay::CurrentCycle::SubcategoryCount; ++n) {
-        const float x = (static_cast<float>(n) - 3.0f) * CardStep;
+        const float x = (static_cast<float>(n) - 3.0f) * CardStep * side;
         engine::GameObject& card = SubCategoryCard(art, root.GetTransform(), c, category, n, {x, -0.1f});
         variant.AddButton(*card.GetComponent<SelectSubCategoryButton>());
     }

@@ -11,7 +11,7 @@ using namespace texttest;
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { fonts = new FontLibrary(); }
+    static void SetUpTestSuite() { fonts = new FontLibrary(PinnedFace()); }
     static void TearDownTestSuite() { delete fonts; }
     void SetUp() override { renderer = std::make_unique<TextRenderer>(*fonts); }
 
