@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <regex>
 #include <vector>
 #include "BuildPaths.h"
@@ -267,3 +268,17 @@ TEST_F(VoiceStepFixture, TextsAreSpokenAsTextAndPathsStayInsideTheAssetsFolder) 
 }
 
 } // namespace
+
+// Every shipped dot-to-dot figure follows its picture's silhouette: the tracing tool's own measure (the area
+// between line and silhouette, under a set share of the picture's drawn bounds) over the built pictures.
+// It needs the real pictures: those of this build, or of the folder MURREL_LOOK_ASSETS names.
+TEST(AssetPipeline, EveryFigureFollowsItsPicture) {
+    fs::path assets = GAME_BUILD_ASSETS;
+    if (const char* look = std::getenv("MURREL_LOOK_ASSETS")) assets = look;
+    if (!fs::is_regular_file(assets / "Gameplay/Items/Lion.svg"))
+        GTEST_SKIP() << "no item pictures in " << assets << ": the figures are measured on a full build";
+    const RunResult run =
+        RunCommand("sh " + Quoted(SourceRoot() / "assets/figures/trace-figures") + " --check " + Quoted(assets));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(" figures checked, 0 fail"), std::string::npos) << run.output;
+}
