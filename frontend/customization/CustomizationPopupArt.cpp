@@ -274,22 +274,24 @@ CustomizationSetupStage& Setup(Builder& b, const CustomizationSetupStage::Stages
     // the closing words across it.
     const float cardY = 2.5f;
     b.art.RoundedRect(t, {0, cardY}, {17.0f, 2.4f}, 1.0f, P::Sky, P::White, 0.14f, Content, "Card");
-    // The cover's travel from x to minus x must take it off the bar and keep it on the card, which bounds
-    // the bar's width to a third of the card.
-    const float barWidth = 5.4f;
-    auto& track = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::SkyEdge, {0, 0, 0, 0}, 0,
+    // The bar takes the card's left part, the percentage its right. A cover the card's colour lies over the
+    // bar and shrinks towards the bar's right end, so the bar fills from the left to its end.
+    const float barWidth = 10.6f, barX = -2.3f;
+    auto& track = b.art.RoundedRect(t, {barX, cardY}, {barWidth, 0.9f}, 0.45f, P::SkyEdge, {0, 0, 0, 0}, 0,
                                     Content + 1, "Track");
-    auto& fill = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::Sun, P::White, 0.08f,
+    auto& fill = b.art.RoundedRect(t, {barX, cardY}, {barWidth, 0.9f}, 0.45f, P::Sun, P::White, 0.08f,
                                    Content + 2, "Fill");
     view.progressBar = {&track, &fill};
-    // The cover's left edge is the mask's place: it starts on the bar's left end, over the whole bar.
+    // The mask's place is the bar's right end; the cover reaches from there over all the bar but its round
+    // left end, so the fill starts as a dot and never shows a sliver.
     engine::GameObject& mask = b.world.CreateObject("Mask", &t);
-    mask.GetTransform().SetLocalPosition({-barWidth / 2, cardY, 0});
-    b.art.RoundedRect(mask.GetTransform(), {barWidth / 2, 0}, {barWidth + 0.2f, 1.1f}, 0.2f, P::Sky,
-                      {0, 0, 0, 0}, 0, Content + 3, "Cover");
+    mask.GetTransform().SetLocalPosition({barX + barWidth / 2 + 0.1f, cardY, 0});
+    const float cover = barWidth - 0.9f + 0.1f;
+    b.art.RoundedRect(mask.GetTransform(), {-cover / 2, 0}, {cover, 1.1f}, 0.001f, P::Sky, {0, 0, 0, 0}, 0,
+                      Content + 3, "Cover");
     view.mask = &mask.GetTransform();
-    if (auto* pct = b.art.Label(t, {4.9f, cardY}, "0%",
-                                Style{.size = 1.0f, .color = P::White, .box = {4.6f, 1.6f}}, Content + 4))
+    if (auto* pct = b.art.Label(t, {5.9f, cardY}, "0%",
+                                Style{.size = 1.0f, .color = P::White, .box = {3.6f, 1.6f}}, Content + 4))
         view.persentage = pct->GetComponentInChildren<engine::Label>();
     if (auto* done = b.art.Label(
             t, {0, cardY}, b.art.Text("Popup.StartingOffer.Setup.Completed", "All set! Have fun playing!"),
