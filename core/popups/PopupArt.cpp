@@ -225,7 +225,9 @@ void PopupArt::WindowFrame(engine::Transform& window, engine::Vec2 size, engine:
                      .color = P::White,
                      .outline = 0.07f,
                      .outlineColor = P::Outline,
-                     .box = {ribbonWidth - 1.4f, 1.6f}},
+                     .box = {ribbonWidth - 1.4f, 1.6f},
+                     // The rounded face runs wide: a long title may shrink a little further.
+                     .minSize = 0.42f},
           Ribbon + 3);
 }
 
