@@ -290,11 +290,13 @@ struct Figure {
 
 // What a figure is judged by: its count, its spacing and evenness, a line that never crosses itself, and
 // how closely it follows the silhouette.
-std::string Fault(const std::vector<P>& pts, const Silhouette& s, double* mismatch, bool measure = true) {
+// `slack` forgives the rounding of points read back from the written figures.
+std::string Fault(const std::vector<P>& pts, const Silhouette& s, double* mismatch, bool measure = true,
+                  double slack = 1.0) {
     *mismatch = Mismatch(pts, s);
     const auto [unevenness, shortest] = Sides(pts);
     if (pts.size() < MinPoints || pts.size() > MaxPoints) return std::to_string(pts.size()) + " points";
-    if (shortest < MinSpacing * Size) return "points too close";
+    if (shortest < MinSpacing * Size * slack) return "points too close";
     if (unevenness > MaxUnevenness) return "uneven spacing";
     if (!Simple(pts)) return "the line crosses or grazes itself";
     if (measure && *mismatch > MaxMismatch) return "the line strays from the silhouette";
@@ -356,7 +358,7 @@ int Check(const std::string& figuresFile, const std::string& dir, int argc, char
         for (const auto& p : (*found)["Points"])
             pts.push_back({p.at(0).get<double>() * side + w / 2.0, h / 2.0 - p.at(1).get<double>() * side});
         double mismatch = 1;
-        const std::string fault = Fault(pts, Reference(mask, w, h), &mismatch);
+        const std::string fault = Fault(pts, Reference(mask, w, h), &mismatch, true, 0.99);
         ++checked;
         worst = std::max(worst, mismatch);
         if (!fault.empty()) {
