@@ -1,17 +1,22 @@
 // Authors the dot-to-dot figures of the painting level from the item pictures: each picture is drawn into
-// a mask, its outer silhouette is traced and thinned to a dozen points a small finger can reach one by one.
-// The result is the resource "Gameplay/Painting/Figures.json", committed like any other authored data; run
-// this again (assets/figures/trace-figures) when a picture changes, then look at the level's screenshots.
+// a mask, its outer silhouette is traced, and 8 to 16 points are laid evenly along it, far enough apart for a
+// small finger, so the drawn line follows the silhouette closely. The result is the resource
+// "Gameplay/Painting/Figures.json", committed like any other authored data; run this again
+// (assets/figures/trace-figures) when a picture changes, then look at the level's screenshots.
 //
 // Usage: trace-figures PICTURES_DIR NAME... > Figures.json
+//        trace-figures --check FIGURES_JSON PICTURES_DIR NAME...
+// The check measures each named figure against its picture and names every one that fails (exit 1).
 // Coordinates are fractions of the picture's longer side, centred, y up: the same fit the level gives the
 // coloured picture, so the closed figure lies on the picture's edge.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +24,11 @@ namespace {
 
 constexpr int Size = 256;
 constexpr int Border = 28;
-constexpr int MaxPoints = 12;
-constexpr int MinPoints = 7;
-constexpr double MinSolidity = 0.62;
-constexpr double MinCoverage = 0.88;
-constexpr double MinSpacing = 0.11; // of the longer side: a fingertip apart on the level's figure
+constexpr int MaxPoints = 16;
+constexpr int MinPoints = 8;
+constexpr double MinSpacing = 0.12;  // of the longer side: two fingertips apart on the level's figure
+constexpr double MaxMismatch = 0.24; // the area between line and silhouette, of the picture's drawn bounds
+constexpr double MaxUnevenness = 2.6; // the longest side over the shortest
 
 struct P {
     double x, y;
@@ -144,117 +149,114 @@ double SegmentDistance(P p, P a, P b) {
     return std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy));
 }
 
-void Simplify(const std::vector<P>& c, std::size_t a, std::size_t b, double eps,
-              std::vector<std::size_t>& keep) {
-    double worst = 0;
-    std::size_t at = a;
-    for (std::size_t i = a + 1; i < b; ++i) {
-        const double d = SegmentDistance(c[i], c[a], c[b % c.size()]);
-        if (d > worst) worst = d, at = i;
-    }
-    if (worst <= eps) return;
-    Simplify(c, a, at, eps, keep);
-    keep.push_back(at);
-    Simplify(c, at, b, eps, keep);
-}
-
-std::vector<P> Points(const std::vector<P>& contour) {
-    // Anchored on the topmost point and the point farthest from it.
-    std::size_t far = 0;
-    double farthest = 0;
-    for (std::size_t i = 0; i < contour.size(); ++i) {
-        const double d = std::hypot(contour[i].x - contour[0].x, contour[i].y - contour[0].y);
-        if (d > farthest) farthest = d, far = i;
-    }
-    std::vector<P> result;
-    for (double eps = 2; eps < Size; eps *= 1.15) {
-        std::vector<std::size_t> keep{0};
-        Simplify(contour, 0, far, eps, keep);
-        keep.push_back(far);
-        Simplify(contour, far, contour.size(), eps, keep);
-        std::vector<P> pts;
-        for (std::size_t k : keep) {
-            const P p = contour[k];
-            if (!pts.empty() && std::hypot(p.x - pts.back().x, p.y - pts.back().y) < MinSpacing * Size)
-                continue;
-            pts.push_back(p);
+// The silhouette with its holes filled: everything the background cannot reach from the border.
+std::vector<unsigned char> Filled(const std::vector<unsigned char>& m, int w, int h) {
+    std::vector<unsigned char> outside(m.size(), 0);
+    std::vector<std::size_t> stack{0};
+    outside[0] = 1; // a corner of the empty border
+    while (!stack.empty()) {
+        const std::size_t k = stack.back();
+        stack.pop_back();
+        const int kx = static_cast<int>(k) % w, ky = static_cast<int>(k) / w;
+        const int nx[4] = {kx + 1, kx - 1, kx, kx}, ny[4] = {ky, ky, ky + 1, ky - 1};
+        for (int d = 0; d < 4; ++d) {
+            if (nx[d] < 0 || ny[d] < 0 || nx[d] >= w || ny[d] >= h) continue;
+            const std::size_t n = static_cast<std::size_t>(ny[d] * w + nx[d]);
+            if (!m[n] && !outside[n]) {
+                outside[n] = 1;
+                stack.push_back(n);
+            }
         }
-        while (pts.size() > 2 &&
-               std::hypot(pts.front().x - pts.back().x, pts.front().y - pts.back().y) < MinSpacing * Size)
-            pts.pop_back();
-        if (static_cast<int>(pts.size()) <= MaxPoints) {
-            if (result.empty() || static_cast<int>(pts.size()) >= MinPoints) result = pts;
-            break;
-        }
-        result = pts;
     }
-    return result;
-}
-
-double Area(const std::vector<P>& pts) {
-    double a = 0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        const P p = pts[i], q = pts[(i + 1) % pts.size()];
-        a += p.x * q.y - q.x * p.y;
-    }
-    return std::abs(a) / 2;
-}
-
-std::vector<P> Hull(std::vector<P> pts) {
-    std::sort(pts.begin(), pts.end(), [](P a, P b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<P> hull;
-    auto cross = [](P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const P& p : pts) {
-            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0)
-                hull.pop_back();
-            hull.push_back(p);
-        }
-        hull.pop_back();
-        std::reverse(pts.begin(), pts.end());
-    }
-    return hull;
-}
-
-// The outline's area over its convex hull's.
-double Solidity(const std::vector<P>& pts) {
-    const double h = Area(Hull(pts));
-    return h > 0 ? Area(pts) / h : 0;
-}
-
-// The hull of the whole silhouette as a dense outline, for items no smoothing makes followable.
-std::vector<P> HullContour(const std::vector<P>& contour) {
-    std::vector<P> hull = Hull(contour), out;
-    for (std::size_t i = 0; i < hull.size(); ++i) {
-        const P a = hull[i], b = hull[(i + 1) % hull.size()];
-        const int steps = std::max(1, static_cast<int>(std::hypot(b.x - a.x, b.y - a.y)));
-        for (int k = 0; k < steps; ++k)
-            out.push_back({a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps});
-    }
-    // Started at the top, as the traced outlines are.
-    const auto top = std::min_element(out.begin(), out.end(),
-                                      [](P a, P b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
-    std::rotate(out.begin(), top, out.end());
+    std::vector<unsigned char> out(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i)
+        out[i] = !outside[i];
     return out;
 }
 
-// The share of the picture's own pixels the outline encloses: an outline that leaves out a wheel or a
-// wing does not read as the item once the picture shows.
-double Coverage(const std::vector<P>& pts, const std::vector<unsigned char>& m, int w, int h) {
-    long inside = 0, all = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (!m[static_cast<std::size_t>(y * w + x)]) continue;
-            ++all;
-            bool in = false;
-            for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-                if ((pts[i].y > y) != (pts[j].y > y) &&
-                    x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-                    in = !in;
-            inside += in;
+// A silhouette with a running count per row, so the pixels it shares with a polygon come row by row.
+struct Silhouette {
+    int w = 0, h = 0;
+    long total = 0;
+    long bounds = 0;          // the area of the box round the drawn pixels
+    std::vector<long> before; // (w + 1) per row: silhouette pixels left of x
+
+    Silhouette(const std::vector<unsigned char>& m, int width, int height) : w(width), h(height) {
+        before.assign(static_cast<std::size_t>((w + 1) * h), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const long v = m[static_cast<std::size_t>(y * w + x)] ? 1 : 0;
+                before[static_cast<std::size_t>(y * (w + 1) + x + 1)] = before[static_cast<std::size_t>(y * (w + 1) + x)] + v;
+                total += v;
+            }
+        int left = w, right = -1, top = h, bottom = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (m[static_cast<std::size_t>(y * w + x)])
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                    bottom = std::max(bottom, y);
+        bounds = right < left ? 0 : static_cast<long>(right - left + 1) * (bottom - top + 1);
+    }
+    long Count(int y, int from, int to) const {
+        from = std::clamp(from, 0, w), to = std::clamp(to, 0, w);
+        if (to <= from) return 0;
+        return before[static_cast<std::size_t>(y * (w + 1) + to)] - before[static_cast<std::size_t>(y * (w + 1) + from)];
+    }
+};
+
+// The area between the closed line and the silhouette (pixels inside one but not the other), as a share of
+// the picture's drawn bounds (a thin picture's own area would make every line look far off): 0 when the
+// line follows the silhouette exactly.
+double Mismatch(const std::vector<P>& pts, const Silhouette& s) {
+    if (pts.size() < 3 || s.bounds == 0) return 1;
+    long inPolygon = 0, shared = 0;
+    std::vector<double> xs;
+    for (int y = 0; y < s.h; ++y) {
+        const double cy = y + 0.5;
+        xs.clear();
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+            if ((pts[i].y > cy) != (pts[j].y > cy))
+                xs.push_back(pts[i].x + (cy - pts[i].y) * (pts[j].x - pts[i].x) / (pts[j].y - pts[i].y));
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int from = static_cast<int>(std::ceil(xs[k] - 0.5)), to = static_cast<int>(std::ceil(xs[k + 1] - 0.5));
+            if (to <= from) continue;
+            inPolygon += to - from;
+            shared += s.Count(y, from, to);
         }
-    return all ? static_cast<double>(inside) / static_cast<double>(all) : 0;
+    }
+    return static_cast<double>((s.total - shared) + (inPolygon - shared)) / static_cast<double>(s.bounds);
+}
+
+// `n` points at even steps along the outline, the first `offset` of a step past its start.
+std::vector<P> Even(const std::vector<P>& contour, int n, double offset) {
+    std::vector<double> at{0};
+    for (std::size_t i = 1; i <= contour.size(); ++i) {
+        const P a = contour[i - 1], b = contour[i % contour.size()];
+        at.push_back(at.back() + std::hypot(b.x - a.x, b.y - a.y));
+    }
+    const double length = at.back(), step = length / n;
+    std::vector<P> out;
+    std::size_t i = 0;
+    for (int k = 0; k < n; ++k) {
+        const double want = (offset + k) * step;
+        while (i + 1 < at.size() - 1 && at[i + 1] < want) ++i;
+        const P a = contour[i], b = contour[(i + 1) % contour.size()];
+        const double seg = at[i + 1] - at[i], t = seg > 0 ? (want - at[i]) / seg : 0;
+        out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+    return out;
+}
+
+// The longest side over the shortest, and the shortest.
+std::pair<double, double> Sides(const std::vector<P>& pts) {
+    double shortest = 1e9, longest = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const P a = pts[i], b = pts[(i + 1) % pts.size()];
+        const double d = std::hypot(b.x - a.x, b.y - a.y);
+        shortest = std::min(shortest, d), longest = std::max(longest, d);
+    }
+    return {shortest > 0 ? longest / shortest : 1e9, shortest};
 }
 
 bool Crosses(P a, P b, P c, P d) {
@@ -281,56 +283,139 @@ bool Simple(const std::vector<P>& pts) {
     return true;
 }
 
+struct Figure {
+    std::vector<P> points;
+    double mismatch = 1;
+};
+
+// What a figure is judged by: its count, its spacing and evenness, a line that never crosses itself, and
+// how closely it follows the silhouette.
+// `slack` forgives the rounding of points read back from the written figures.
+std::string Fault(const std::vector<P>& pts, const Silhouette& s, double* mismatch, bool measure = true,
+                  double slack = 1.0) {
+    *mismatch = Mismatch(pts, s);
+    const auto [unevenness, shortest] = Sides(pts);
+    if (pts.size() < MinPoints || pts.size() > MaxPoints) return std::to_string(pts.size()) + " points";
+    if (shortest < MinSpacing * Size * slack) return "points too close";
+    if (unevenness > MaxUnevenness) return "uneven spacing";
+    if (!Simple(pts)) return "the line crosses or grazes itself";
+    if (measure && *mismatch > MaxMismatch) return "the line strays from the silhouette";
+    return {};
+}
+
+Figure Best(const std::vector<unsigned char>& mask, int w, int h, const Silhouette& silhouette) {
+    Figure best;
+    int bestRank = -1; // 2: passes every rule; 1: only strays too far; 0: breaks a rule of its points
+    for (int r : {2, 4, 7, 11, 16, 22}) {
+        const std::vector<P> contour = Trace(Filled(Largest(Close(mask, w, h, r), w, h), w, h), w, h);
+        if (contour.size() < 16) continue;
+        for (int n = MinPoints; n <= MaxPoints; ++n)
+            for (int o = 0; o < 8; ++o) {
+                std::vector<P> pts = Even(contour, n, o / 8.0);
+                double mismatch = 1;
+                const std::string fault = Fault(pts, silhouette, &mismatch);
+                const int rank = fault.empty() ? 2 : mismatch > MaxMismatch && Fault(pts, silhouette, &mismatch, false).empty() ? 1 : 0;
+                // A little in favour of fewer points: each one is another reach for a small finger.
+                const double score = mismatch + 0.004 * n,
+                             bestScore = best.mismatch + 0.004 * static_cast<double>(best.points.size());
+                if (rank > bestRank || (rank == bestRank && score < bestScore)) {
+                    best = {std::move(pts), mismatch};
+                    bestRank = rank;
+                }
+            }
+    }
+    return best;
+}
+
 } // namespace
 
+// The silhouette a figure is measured against: the whole picture, its holes filled.
+Silhouette Reference(const std::vector<unsigned char>& mask, int w, int h) {
+    return Silhouette(Filled(Close(mask, w, h, 2), w, h), w, h);
+}
+
+int Check(const std::string& figuresFile, const std::string& dir, int argc, char** argv, int first) {
+    std::ifstream in(figuresFile);
+    const nlohmann::json figures = nlohmann::json::parse(in, nullptr, false);
+    if (figures.is_discarded() || !figures.is_object()) {
+        std::fprintf(stderr, "trace-figures: %s is not a JSON object\n", figuresFile.c_str());
+        return 2;
+    }
+    int failed = 0, checked = 0;
+    double worst = 0;
+    for (int a = first; a < argc; ++a) {
+        const std::string name = argv[a];
+        int w = 0, h = 0;
+        const auto mask = Mask(dir + "/" + name + ".svg", w, h);
+        const auto found = figures.find(name);
+        if (mask.empty() || found == figures.end() || !found->contains("Points")) {
+            std::printf("%s: %s\n", name.c_str(), mask.empty() ? "no picture" : "no figure");
+            ++failed;
+            continue;
+        }
+        const double side = std::max(w - 2 * Border, h - 2 * Border);
+        std::vector<P> pts;
+        for (const auto& p : (*found)["Points"])
+            pts.push_back({p.at(0).get<double>() * side + w / 2.0, h / 2.0 - p.at(1).get<double>() * side});
+        double mismatch = 1;
+        const std::string fault = Fault(pts, Reference(mask, w, h), &mismatch, true, 0.99);
+        ++checked;
+        worst = std::max(worst, mismatch);
+        if (!fault.empty()) {
+            std::printf("%s: %s (%zu points, %.0f%% of its area off the silhouette)\n", name.c_str(),
+                        fault.c_str(), pts.size(), mismatch * 100);
+            ++failed;
+        }
+    }
+    std::printf("%d figures checked, %d fail; the worst strays by %.0f%% of its area\n", checked, failed,
+                worst * 100);
+    return failed ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PICTURES_DIR NAME...\n", argv[0]);
+    const bool check = argc > 1 && std::string(argv[1]) == "--check";
+    if (argc < (check ? 4 : 3)) {
+        std::fprintf(stderr, "usage: %s PICTURES_DIR NAME...\n       %s --check FIGURES_JSON PICTURES_DIR NAME...\n",
+                     argv[0], argv[0]);
         return 2;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_Init(0);
     IMG_Init(0);
-    const std::string dir = argv[1];
-    std::printf("{\n");
-    for (int a = 2; a < argc; ++a) {
-        const std::string name = argv[a];
-        int w = 0, h = 0;
-        const auto mask = Mask(dir + "/" + name + ".svg", w, h);
-        if (mask.empty()) {
-            std::fprintf(stderr, "trace-figures: no picture for %s\n", name.c_str());
-            continue;
+    int result = 0;
+    if (check) {
+        result = Check(argv[2], argv[3], argc, argv, 4);
+    } else {
+        const std::string dir = argv[1];
+        std::printf("{\n");
+        for (int a = 2; a < argc; ++a) {
+            const std::string name = argv[a];
+            int w = 0, h = 0;
+            const auto mask = Mask(dir + "/" + name + ".svg", w, h);
+            if (mask.empty()) {
+                std::fprintf(stderr, "trace-figures: no picture for %s\n", name.c_str());
+                result = 1;
+                continue;
+            }
+            const Silhouette reference = Reference(mask, w, h);
+            const Figure figure = Best(mask, w, h, reference);
+            double mismatch = 1;
+            const std::string fault = Fault(figure.points, reference, &mismatch);
+            if (!fault.empty()) {
+                std::fprintf(stderr, "trace-figures: %s: %s (%.0f%% of its area off the silhouette)\n",
+                             name.c_str(), fault.c_str(), mismatch * 100);
+                result = 1;
+            }
+            const double side = std::max(w - 2 * Border, h - 2 * Border);
+            std::printf("  \"%s\": {\"Points\": [", name.c_str());
+            for (std::size_t i = 0; i < figure.points.size(); ++i)
+                std::printf("%s[%.3f, %.3f]", i ? ", " : "", (figure.points[i].x - w / 2.0) / side,
+                            (h / 2.0 - figure.points[i].y) / side);
+            std::printf("]}%s\n", a + 1 < argc ? "," : "");
         }
-        // The least smoothing whose outline does not cross itself (a child cannot follow a crossing), is
-        // not all spikes (thin frames, legs and masts read as a scribble) and leaves no part of the picture
-        // out (a wheel, a wing).
-        std::vector<P> pts, best;
-        double bestSolidity = -1;
-        for (int r : {2, 4, 7, 11, 16, 22, 30}) {
-            pts = Points(Trace(Largest(Close(mask, w, h, r), w, h), w, h));
-            if (!Simple(pts)) continue;
-            const double solidity =
-                std::min(Solidity(pts), Coverage(pts, mask, w, h) + MinSolidity - MinCoverage);
-            if (solidity > bestSolidity) best = pts, bestSolidity = solidity;
-            if (solidity >= MinSolidity) break;
-        }
-        pts = best;
-        if (bestSolidity < MinSolidity) {
-            std::fprintf(stderr,
-                         "trace-figures: %s crosses itself, stays spiky or leaves parts out (%.2f): its hull "
-                         "is drawn\n",
-                         name.c_str(), bestSolidity);
-            pts = Points(HullContour(Trace(Largest(Close(mask, w, h, 2), w, h), w, h)));
-        }
-        const double side = std::max(w - 2 * Border, h - 2 * Border);
-        std::printf("  \"%s\": {\"Points\": [", name.c_str());
-        for (std::size_t i = 0; i < pts.size(); ++i)
-            std::printf("%s[%.3f, %.3f]", i ? ", " : "", (pts[i].x - w / 2.0) / side,
-                        (h / 2.0 - pts[i].y) / side);
-        std::printf("]}%s\n", a + 1 < argc ? "," : "");
+        std::printf("}\n");
     }
-    std::printf("}\n");
     IMG_Quit();
     SDL_Quit();
-    return 0;
+    return result;
 }

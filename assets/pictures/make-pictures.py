@@ -11,12 +11,14 @@ placeholders. Files are only rewritten when their content changes, so a second r
 Usage: make-pictures.py --out ASSETS_DIR --package-dir DIR [--npm NPM] [--only NAME,NAME]
 """
 import argparse
+import hashlib
 import json
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -80,7 +82,8 @@ LAYOUTS = {
     2: [(0, 9, 0.5), (18, 9, 0.5)],
     3: [(9, 1, 0.5), (0, 17, 0.5), (18, 17, 0.5)],
     4: [(0, 0, 0.5), (18, 0, 0.5), (0, 18, 0.5), (18, 18, 0.5)],
-    5: [(1, 1, 0.42), (20, 1, 0.42), (10.5, 10.5, 0.42), (1, 20, 0.42), (20, 20, 0.42)],
+    # As on a die, the five boxes only meet at their corners, so no copy covers another.
+    5: [(0, 0, 1 / 3), (24, 0, 1 / 3), (12, 12, 1 / 3), (0, 24, 1 / 3), (24, 24, 1 / 3)],
 }
 
 
@@ -123,6 +126,74 @@ def item_picture(name, source, svg_dir):
     if count is not None and count not in LAYOUTS:
         raise ValueError(f"{name}: no layout for {count} copies")
     return compose(size, inner, count or 1)
+
+
+class DrawnBounds:
+    """Fits an emoji picture's canvas to what it draws, so the pictures of a set show at one visual scale: a
+    face that fills its canvas and an animal drawn small in its own come out the same size. The bounds come
+    from a raster of the picture (rsvg-convert and ImageMagick) and are kept by content in a cache file, so a
+    build that changed nothing measures nothing. Without the tools the canvases stay as drawn, with one line."""
+
+    RASTER = 144
+    MARGIN = 1.08  # a little room, so no edge touches the canvas
+
+    def __init__(self, cache_path):
+        self.cache_path = cache_path
+        self.cache = {}
+        if cache_path.is_file():
+            try:
+                self.cache = json.loads(cache_path.read_text(encoding="utf-8"))
+            except ValueError:
+                self.cache = {}
+        self.ready = bool(shutil.which("rsvg-convert") and shutil.which("convert"))
+        if not self.ready:
+            log("no rsvg-convert or convert: item pictures keep their canvases as drawn")
+
+    def measure(self, text):
+        key = hashlib.sha1(text.encode("utf-8")).hexdigest()
+        if key in self.cache:
+            return self.cache[key]
+        with tempfile.TemporaryDirectory() as work:
+            svg = Path(work) / "p.svg"
+            png = Path(work) / "p.png"
+            svg.write_text(text, encoding="utf-8")
+            size = str(self.RASTER)
+            subprocess.run(["rsvg-convert", "-w", size, "-h", size, "-o", str(png), str(svg)], check=True,
+                           capture_output=True, timeout=60)
+            done = subprocess.run(["convert", str(png), "-trim", "-format", "%@", "info:"], check=True,
+                                  capture_output=True, text=True, timeout=60)
+        found = re.fullmatch(r"(\d+)x(\d+)\+(-?\d+)\+(-?\d+)", done.stdout.strip())
+        bounds = [int(v) for v in found.groups()] if found else None
+        self.cache[key] = bounds
+        return bounds
+
+    def fit(self, text):
+        if not self.ready:
+            return text
+        root = re.search(r"<svg\b[^>]*>", text)
+        box = re.search(r'viewBox="([^"]+)"', root.group(0)) if root else None
+        if not box:
+            return text
+        x0, y0, w, h = [float(v) for v in box.group(1).replace(",", " ").split()]
+        if w <= 0 or h <= 0 or abs(w - h) > 1e-6:
+            return text
+        try:
+            bounds = self.measure(text)
+        except (OSError, subprocess.SubprocessError):
+            return text
+        if not bounds or bounds[0] < 2 or bounds[1] < 2:
+            return text
+        bw, bh, bx, by = bounds
+        unit = w / self.RASTER
+        side = max(bw, bh) * unit * self.MARGIN
+        cx = x0 + (bx + bw / 2) * unit
+        cy = y0 + (by + bh / 2) * unit
+        new_box = f'viewBox="{cx - side / 2:.3f} {cy - side / 2:.3f} {side:.3f} {side:.3f}"'
+        new_root = root.group(0).replace(box.group(0), new_box, 1)
+        return text[:root.start()] + new_root + text[root.end():]
+
+    def save(self):
+        write_if_changed(self.cache_path, json.dumps(self.cache, sort_keys=True, indent=0))
 
 
 def catalogue(table):
@@ -170,12 +241,18 @@ def main():
     svg_dir = fetch_package(args.package_dir, args.npm) if needs_package else None
 
     written = missing = 0
+    bounds = DrawnBounds(args.out / ITEMS_FOLDER / ".drawn-bounds.json")
     for name, source in chosen.items():
         text = item_picture(name, source, svg_dir)
         if text is None:
             missing += 1
             continue
+        # Our drawings are drawn to their canvases on purpose; so are the counted copies' layouts.
+        counted = isinstance(source, dict) and source.get("count", 1) != 1
+        if not (isinstance(source, dict) and "own" in source) and not counted:
+            text = bounds.fit(text)
         written += write_if_changed(args.out / ITEMS_FOLDER / f"{name}.svg", text)
+    bounds.save()
 
     # Our drawings, by resource path; the item drawings went in above under their item names.
     own = HERE / "own"

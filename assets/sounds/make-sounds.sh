@@ -76,11 +76,22 @@ sx "$work/win_dry.wav" "$work/win_wet.wav" pad 0 0.35 reverb 40 60 40 gain -n -4
 # Apart: the fade needs the length, which sox does not know yet after the two-pass gain.
 sx "$work/win_wet.wav" "$work/win.wav" fade q 0 -0 0.2
 
-# Menu tune: four bars of 4/4 at 100 beats a minute over C, Am, F, G; the last bar leads back to the first.
-spb=26460
+# Menu tune: a minute of music, so its loop does not tire: twenty-four bars of 4/4 at 92 beats a minute in
+# six phrases (A A' B B' C A), the last bar leading back to the first.
+spb=28761
 line "$work/menu_tune.wav" bell "$spb" \
+    76:1 79:1 84:1 79:1  81:1 79:1 76:2  77:1 81:1 79:1 76:1  74:1 76:1 74:1 71:1 \
+    76:1 79:1 84:1 79:1  81:1 84:1 81:2  77:1 76:1 74:1 72:1  74:1 71:1 67:2 \
+    77:1 76:1 77:1 81:1  79:1 77:1 76:1 74:1  76:1 79:1 83:1 79:1  81:2 76:2 \
+    74:1 77:1 81:1 77:1  79:1 83:1 79:1 74:1  76:1 79:1 84:1 79:1  76:2 r:2 \
+    81:1 76:1 72:1 76:1  79:1 76:1 71:1 76:1  77:1 81:1 84:1 81:1  79:2 76:2 \
     76:1 79:1 84:1 79:1  81:1 79:1 76:2  77:1 81:1 79:1 76:1  74:1 76:1 74:1 71:1
 line "$work/menu_low.wav" soft "$spb" \
+    60:2 67:2  57:2 64:2  53:2 60:2  55:2 62:2 \
+    60:2 67:2  57:2 64:2  53:2 60:2  55:2 62:2 \
+    53:2 60:2  55:2 62:2  52:2 59:2  57:2 64:2 \
+    50:2 57:2  55:2 62:2  60:2 67:2  60:2 67:2 \
+    57:2 64:2  52:2 59:2  53:2 60:2  60:2 67:2 \
     60:2 67:2  57:2 64:2  53:2 60:2  55:2 62:2
 sx -m -v 1 "$work/menu_tune.wav" -v 0.7 "$work/menu_low.wav" "$work/menu.wav" lowpass 6000 gain -n -10
 

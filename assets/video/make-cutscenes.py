@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the cut-scene clips into the build's assets folder (a resource root), from our own drawings.
 
-The train of the menu (the engine and three carriages) rides across the menu's landscape, and Murrel pops
-up to wave; a short chime plays along. Every frame is composed by ffmpeg from the SVG drawings under
+The train of the menu (the engine and three carriages, Murrel in the cab) rides across the menu's landscape
+on its rails and away; a short chime plays along. Every frame is composed by ffmpeg from the SVG drawings under
 assets/pictures/own (rendered with its librsvg decoder) and encoded as H.264 with AAC sound in an MP4 file:
 "Video/CutScenes/Default.mp4" without words, "Video/CutScenes/ru.mp4" with a Russian caption. A clip is
 only made again when its inputs or this script changed. ffmpeg runs with an argument list, never a shell.
@@ -19,7 +19,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 OWN = HERE.parent / "pictures" / "own"
-WIDTH, HEIGHT, FPS, SECONDS = 852, 480, 30, 5
+WIDTH, HEIGHT, FPS, SECONDS = 1920, 1080, 30, 5
+K = HEIGHT / 480  # the sizes below were drawn for a 480-line frame
 
 INPUTS = [
     OWN / "Backgrounds" / "Menu.svg",
@@ -47,30 +48,37 @@ def fingerprint(caption, font):
 
 
 def filter_graph(caption, font):
-    train_y = int(HEIGHT * 0.5)
-    # The train enters on the left, crosses in four seconds and bobs on the rails.
-    ride = f"x='-1000+t*{(WIDTH + 1000) / 4:.1f}':y='{train_y}+4*sin(t*18)'"
+    train_h = round(150 * K)
+    # The wheels stand on the rails of the landscape, whose top lies at 87% of its height.
+    train_y = round(HEIGHT * 0.868) - train_h
+    # Murrel drives: his head and shoulders in the cab's window (the engine drawing's 410 x 300 units: the
+    # window spans x 62..138, y 96..156).
+    s = train_h / 300
+    driver_w, driver_h = round(64 * s), round(56 * s)
+    # The engine comes in on the left at once, and in five seconds the whole train has ridden out on the
+    # right, bobbing on the rails: Murrel drives his train away.
+    length = round(train_h * 4.6)  # about the length of the train
+    ride = f"x='-{length}+t*{(WIDTH + length) / SECONDS:.1f}':y='{train_y}+{2 * K:.1f}*sin(t*18)'"
     parts = [
-        f"[0:v]scale={2 * HEIGHT}:{HEIGHT},crop={WIDTH}:{HEIGHT}:'(iw-ow)/2+40*sin(t/2)':0,"
+        f"[0:v]scale={2 * HEIGHT}:{HEIGHT},crop={WIDTH}:{HEIGHT}:'(iw-ow)/2+{40 * K:.0f}*sin(t/2)':0,"
         f"format=rgba,setsar=1[bg]",
-        "[1:v]scale=-1:150[engine]",
-        "[2:v]scale=-1:150[c1]",
-        "[3:v]scale=-1:150[c2]",
-        "[4:v]scale=-1:150[c3]",
-        "[5:v]scale=-1:230[murrel]",
+        f"[1:v]scale=-1:{train_h}[bare]",
+        f"[5:v]scale={driver_w}:-1,crop=iw:{driver_h}:0:0[driver]",
+        f"[bare][driver]overlay=x={round(69 * s)}:y={round(99 * s)}[engine]",
+        f"[2:v]scale=-1:{train_h}[c1]",
+        f"[3:v]scale=-1:{train_h}[c2]",
+        f"[4:v]scale=-1:{train_h}[c3]",
         # The carriages follow the engine at their lengths.
         "[c1][c2]hstack=inputs=2[c12]",
         "[c12][c3]hstack=inputs=2[cars]",
         "[cars][engine]hstack=inputs=2[train]",
         f"[bg][train]overlay={ride}:shortest=1[ride]",
-        # Murrel rises from the lower right corner after two seconds and waves.
-        f"[ride][murrel]overlay=x='W-w-30':y='H-clip(t-2,0,1)*h+6*sin(t*9)':shortest=1[waved]",
     ]
-    last = "waved"
+    last = "ride"
     if caption:
         parts.append(
-            f"[{last}]drawtext=fontfile='{font}':text='{caption}':fontsize=56:fontcolor=white:"
-            f"borderw=5:bordercolor=0x423562:x=(w-tw)/2:y=40:enable='gt(t,2.5)'[titled]")
+            f"[{last}]drawtext=fontfile='{font}':text='{caption}':fontsize={round(56 * K)}:fontcolor=white:"
+            f"borderw={round(5 * K)}:bordercolor=0x423562:x=(w-tw)/2:y={round(40 * K)}:enable='gt(t,2.5)'[titled]")
         last = "titled"
     parts.append(f"[{last}]fps={FPS},format=yuv420p[v]")
     return ";".join(parts)

@@ -3,7 +3,8 @@
 
 Each phrase's text comes from the voice-text table of its language (resources/Localization/VoiceText), its
 clip path from the sound catalogue (resources/Sounds/SoundsConfig.json: "/ru/" stands for the language
-code). espeak-ng speaks it and sox tunes it (Voices.json) into an Ogg Vorbis clip. Incremental: a manifest
+code). espeak-ng speaks it and sox tunes it (Voices.json): the silence around the words trimmed to a short
+pad, every clip brought to one loudness, then written as Ogg Vorbis. Incremental: a manifest
 per language remembers what each clip was made from (voice, tuning, text), and only clips whose recipe
 changed or whose file is missing are spoken again; the rest of the work runs in parallel. A language whose
 espeak-ng voice is not installed is skipped with one log line: its phrases stay silent, and the game logs
@@ -64,22 +65,48 @@ def clip_paths(catalogue):
     return paths
 
 
+def levels(sox, wav):
+    """The RMS and peak levels of a clip in dBFS, or None when sox cannot tell."""
+    done = subprocess.run([sox, "-V1", str(wav), "-n", "stats"], capture_output=True, text=True)
+    found = {}
+    for line in done.stderr.splitlines():
+        for name in ("RMS lev dB", "Pk lev dB"):
+            if line.startswith(name):
+                try:
+                    found[name] = float(line.split()[-1])
+                except ValueError:
+                    return None
+    if done.returncode != 0 or len(found) != 2:
+        return None
+    return found["RMS lev dB"], found["Pk lev dB"]
+
+
 def speak(job):
     """Makes one clip; returns None or an error line."""
-    espeak, sox, voice, espeak_args, sox_args, text, target = job
+    espeak, sox, voice, espeak_args, sox_args, loudness, text, target = job
     target.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         raw = Path(work) / "raw.wav"
+        tuned = Path(work) / "tuned.wav"
         made = Path(work) / "made.ogg"
         # The text goes in on standard input: never read by a shell, never taken for an option.
         first = subprocess.run([espeak, "-v", voice, *espeak_args, "-w", str(raw), "--stdin"], input=text,
                                capture_output=True, text=True)
         if first.returncode != 0 or not raw.is_file() or raw.stat().st_size <= 44:
             return f"espeak-ng failed on {target}: {first.stderr.strip()}"
-        second = subprocess.run([sox, "-V1", str(raw), "-C", "4", str(made), *sox_args],
-                                capture_output=True, text=True)
-        if second.returncode != 0 or not made.is_file():
+        second = subprocess.run([sox, "-V1", str(raw), str(tuned), *sox_args], capture_output=True, text=True)
+        if second.returncode != 0 or not tuned.is_file():
             return f"sox failed on {target}: {second.stderr.strip()}"
+        measured = levels(sox, tuned)
+        if measured is None or measured[0] == float("-inf"):
+            return f"sox could not measure {target}: the clip is silent or unreadable"
+        rms, peak = measured
+        # As loud as every other clip, unless that would push its peak over the ceiling.
+        gain = min(loudness["rms"] - rms, loudness["peak"] - peak)
+        third = subprocess.run([sox, "-V1", str(tuned), "-C", "4", str(made), "gain", f"{gain:.2f}"],
+                               capture_output=True, text=True)
+        if third.returncode != 0 or not made.is_file():
+            return f"sox failed on {target}: {third.stderr.strip()}"
         os.replace(made, target)
     return None
 
@@ -128,13 +155,15 @@ def main():
                 problems += 1
                 continue
             target = args.out / (paths[key].format(lang=code) + ".ogg")
-            recipe = json.dumps([RECIPE_VERSION, full_voice, config["espeak"], config["sox"], text])
+            recipe = json.dumps([RECIPE_VERSION, full_voice, config["espeak"], config["sox"], config["loudness"],
+                                 text])
             digest = hashlib.sha1(recipe.encode("utf-8")).hexdigest()
             if manifest.get(key) == digest and target.is_file():
                 kept += 1
                 continue
             manifest.pop(key, None)  # a failed run leaves no stale entry behind
-            jobs.append(((args.espeak, args.sox, full_voice, config["espeak"], config["sox"], text, target),
+            jobs.append(((args.espeak, args.sox, full_voice, config["espeak"], config["sox"], config["loudness"],
+                          text, target),
                          code, key, digest))
 
     if jobs:

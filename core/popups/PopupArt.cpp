@@ -1,9 +1,12 @@
 #include "core/popups/PopupArt.h"
 
+#include "core/sprites/FontsHolderData.h"
+
 #include "core/popups/buttons/PopupCloseButton.h"
 
 #include "core/localization/ILocalizationController.h"
 #include "core/localization/LocalizationLabel.h"
+#include "core/sprites/FontsHolderData.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -105,6 +108,8 @@ engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 posi
         o.GetTransform().SetLocalPosition({offset.x / LabelScale, offset.y / LabelScale, 0});
         auto& label = o.AddComponent<engine::Label>(*_text);
         label.SetText(text);
+        // The rimmed labels are the titles and button captions: they take the rounded face.
+        if (style.outline > 0) label.SetFont(std::string(FontsHolderData::TitleFont));
         label.SetFontSize(style.size / LabelScale);
         label.SetAlignment(style.alignment);
         label.SetRightToLeft(rightToLeft);
@@ -115,9 +120,11 @@ engine::GameObject* PopupArt::Label(engine::Transform& parent, engine::Vec2 posi
             label.SetWordWrap(false);
         }
         if (style.box.x > 0 || style.box.y > 0) {
-            // The outline copies sit up to 2.2 rims off the text: they must stay inside too.
+            // The outline copies sit up to 2.2 rims off the text: they must stay inside too. A small margin
+            // on top, so the longest words never touch the edge of their button or pill.
             const float rim = style.outline * 2.2f;
-            const engine::Vec2 room{style.box.x > 0 ? std::max(0.1f, style.box.x - 2 * rim) : 0,
+            const float margin = style.box.x * BoxMargin;
+            const engine::Vec2 room{style.box.x > 0 ? std::max(0.1f, style.box.x - 2 * rim - 2 * margin) : 0,
                                     style.box.y > 0 ? std::max(0.1f, style.box.y - 2 * rim) : 0};
             label.SetFitBox({room.x / LabelScale, room.y / LabelScale},
                             (style.minSize > 0 ? style.minSize : style.size / 2) / LabelScale);
@@ -218,7 +225,9 @@ void PopupArt::WindowFrame(engine::Transform& window, engine::Vec2 size, engine:
                      .color = P::White,
                      .outline = 0.07f,
                      .outlineColor = P::Outline,
-                     .box = {ribbonWidth - 1.4f, 1.6f}},
+                     .box = {ribbonWidth - 1.4f, 1.6f},
+                     // The rounded face runs wide: a long title may shrink a little further.
+                     .minSize = 0.42f},
           Ribbon + 3);
 }
 

@@ -51,6 +51,8 @@ class PopupArt {
 public:
     // Pixels of a drawn shape per world unit; the popup camera shows about 70 on a 1080-pixel screen.
     static constexpr float PixelsPerUnit = 64.0f;
+    // The share of a label box's width kept clear on each side.
+    static constexpr float BoxMargin = 0.04f;
 
     PopupArt(engine::World& world, engine::Container& container);
 

@@ -178,7 +178,9 @@ engine::GameObject& BuildConfirmExit(engine::World& w, engine::Transform* parent
     House(art, Badge(art, t, {0, 1.3f}, 2.6f, accent), accent);
     Body(art, t, {0, -0.85f}, PopupArt::Words{"Popup.ConfirmExit.Body", "Do you want to go back to the menu?"},
          9.5f);
-    engine::GameObject& yes = art.ButtonBody(t, {-2.7f, -2.85f}, {4.4f, 1.9f}, P::Leaf, P::LeafEdge, "\u2714",
+    // Right to left, the yes that reads first stands on the right.
+    const float side = art.RightToLeft() ? -1.0f : 1.0f;
+    engine::GameObject& yes = art.ButtonBody(t, {-2.7f * side, -2.85f}, {4.4f, 1.9f}, P::Leaf, P::LeafEdge, "\u2714",
                                              1.0f, Buttons, "YesButton");
     TYes& yesButton = yes.AddComponent<TYes>();
     yesButton.Inject(c);
@@ -186,7 +188,7 @@ engine::GameObject& BuildConfirmExit(engine::World& w, engine::Transform* parent
         yesButton.SetPopup(screen);
     else
         yesButton.SetConfirmExitPopup(screen);
-    engine::GameObject& no = art.ButtonBody(t, {2.7f, -2.85f}, {4.4f, 1.9f}, P::Coral, P::CoralEdge, "\u2716",
+    engine::GameObject& no = art.ButtonBody(t, {2.7f * side, -2.85f}, {4.4f, 1.9f}, P::Coral, P::CoralEdge, "\u2716",
                                             1.0f, Buttons, "NoButton");
     no.AddComponent<PopupCloseButton>().Inject(c);
     // The no button is always there: no corner button to wait for.
@@ -208,13 +210,14 @@ engine::GameObject& BuildPushRequest(engine::World& w, engine::Transform* parent
     BadgeSymbol(art, Badge(art, t, {0, 1.35f}, 2.6f, accent), 2.6f, accent, "\u2709");
     Body(art, t, {0, -0.8f},
          PopupArt::Words{"Popup.Push.Body", "Shall we remind you when it's time to play and learn?"}, 11.0f);
+    const float side = art.RightToLeft() ? -1.0f : 1.0f;
     engine::GameObject& yes =
-        art.ButtonBody(t, {-3.0f, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
+        art.ButtonBody(t, {-3.0f * side, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
                        PopupArt::Words{"Popup.Push.Yes", "Yes, please"}, 0.68f, Buttons, "YesButton");
     auto& yesButton = yes.AddComponent<PopupPushRequestYesButton>();
     yesButton.Inject(c);
     yesButton.SetPopupPushRequest(screen);
-    engine::GameObject& no = art.ButtonBody(t, {3.0f, -3.05f}, {5.4f, 1.8f}, P::Pebble, P::PebbleEdge,
+    engine::GameObject& no = art.ButtonBody(t, {3.0f * side, -3.05f}, {5.4f, 1.8f}, P::Pebble, P::PebbleEdge,
                                             PopupArt::Words{"Popup.Push.No", "Not now"}, 0.68f, Buttons, "NoButton");
     no.AddComponent<PopupCloseButton>().Inject(c);
     screen.SetCloseButton(&CornerClose(art, t, size, c));

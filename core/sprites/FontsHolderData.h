@@ -14,8 +14,10 @@ struct FontsHolderData {
         static const std::map<std::string, std::string, std::less<>> fonts;
         return fonts;
     }
-    // Fonts that are part of a design (the logo lettering) and stay whatever the language.
-    static constexpr std::array<std::string_view, 1> NotReplacedFonts{"LogoFont SDF"};
+    // The rounded face of titles and button captions; where it lacks a script, the fallback chain answers.
+    static constexpr std::string_view TitleFont = "Fonts/Title";
+    // Fonts that are part of a design (the logo lettering, the titles) and stay whatever the language.
+    static constexpr std::array<std::string_view, 2> NotReplacedFonts{"LogoFont SDF", "Title"};
 };
 
 } // namespace core

@@ -19,9 +19,14 @@ struct KnownFont {
     const char* family; // what fc-match is asked for when the path is missing
 };
 
-// The fallback chain, in order. Latin, Cyrillic, Arabic (with Persian) and Hebrew come first from DejaVu;
-// the CJK collection's Japanese face also holds the Chinese hanzi and Korean hangul.
+constexpr const char* ReadingFont = "truetype/andika/Andika-Regular.ttf";
+constexpr const char* TitleFont = "truetype/comfortaa/Comfortaa-Bold.ttf";
+
+// The fallback chain, in order. Latin, Cyrillic and Vietnamese come first from Andika, whose single-storey
+// a and g are the letters children learn to read; Arabic (with Persian) and Hebrew from DejaVu; the CJK
+// collection's Japanese face also holds the Chinese hanzi and Korean hangul.
 constexpr KnownFont Chain[] = {
+    {ReadingFont, 0, "Andika"},
     {"truetype/dejavu/DejaVuSans.ttf", 0, "DejaVu Sans"},
     {"truetype/noto/NotoSans-Regular.ttf", 0, "Noto Sans"},
     {"truetype/noto/NotoSansArabic-Regular.ttf", 0, "Noto Sans Arabic"},
@@ -85,8 +90,10 @@ std::string AskFontconfig(const std::string& family, long* faceIndex) {
 
 FontLibraryOptions FontLibraryOptions::Defaults() {
     FontLibraryOptions options;
-    options.defaultFont = {"truetype/dejavu/DejaVuSans.ttf", 0};
+    options.defaultFont = {ReadingFont, 0};
     options.assets.emplace("Fonts/Main", options.defaultFont);
+    // Rounded letters for titles and buttons; a script it lacks falls through to the chain.
+    options.assets.emplace("Fonts/Title", FontFile{TitleFont, 0});
     return options;
 }
 

@@ -27,7 +27,8 @@ struct FontLibraryOptions {
     bool useFallbackChain = true;
     std::size_t maxOpenFonts = 96;
 
-    // DejaVu Sans as "Fonts/Main" and as the default (Noto Sans when DejaVu is missing).
+    // Andika as "Fonts/Main" and as the default (the chain's first font when it is missing), Comfortaa Bold
+    // as "Fonts/Title".
     static FontLibraryOptions Defaults();
 };
 

@@ -307,6 +307,8 @@ private:
             segments.push_back(MakeSegment(segmentStart, k));
             segmentStart = k;
         }
+        // The segments of each line the loop below lays out, for the widow rule after it.
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
         for (std::size_t i = 0; i < segments.size();) {
             if (segments[i].content > maxWidth) {
                 Segment& word = segments[i];
@@ -334,8 +336,30 @@ private:
                 line = Build(segments[i].start, segments[j - 1].end, false);
             }
             lines.push_back(std::move(line));
+            ranges.emplace_back(i, j);
             i = j;
         }
+        KeepNoWidow(segments, ranges, maxWidth, lines);
+    }
+
+    // A last line of one or two short pieces (a lone "策。" under a line of Chinese) reads as left over: it
+    // takes pieces from the line above, which stays the longer one.
+    void KeepNoWidow(const std::vector<Segment>& segments,
+                     const std::vector<std::pair<std::size_t, std::size_t>>& ranges, float maxWidth,
+                     std::vector<LineBuild>& lines) {
+        if (ranges.size() < 2 || lines.size() < 2) return;
+        auto [lastStart, lastEnd] = ranges.back();
+        auto [aboveStart, aboveEnd] = ranges[ranges.size() - 2];
+        if (aboveEnd != lastStart || lastEnd - lastStart > 2 || aboveEnd - aboveStart < 6) return;
+        if (lines.back().width > maxWidth * 0.2f) return;
+        std::size_t split = aboveEnd;
+        while (lastEnd - split < 3 && split - aboveStart > 4)
+            --split;
+        LineBuild above = Build(segments[aboveStart].start, segments[split - 1].end, false);
+        LineBuild last = Build(segments[split].start, segments[lastEnd - 1].end, false);
+        if (last.width > maxWidth) return;
+        lines[lines.size() - 2] = std::move(above);
+        lines.back() = std::move(last);
     }
 
     TextLayout& _layout;

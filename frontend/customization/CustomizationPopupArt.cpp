@@ -90,19 +90,22 @@ Button& Tick(Builder& b, engine::Transform& parent, Vec2 at, Stage& stage, Categ
     const Vec2 size{4.3f, 1.6f};
     b.art.RoundedRect(t, {0, -0.12f}, size, 0.8f, edge, {0, 0, 0, 0}, 0, Buttons);
     b.art.RoundedRect(t, {0, 0}, size, 0.8f, P::White, fill, 0.14f, Buttons + 1);
-    // Words of several are wrapped into two lines; a single long word shrinks rather than break.
+    // Right to left, the tick mark leads on the right.
+    const float side = b.art.RightToLeft() ? -1.0f : 1.0f;
+    // Words of several are wrapped into two lines; a single long word shrinks rather than break. The box
+    // keeps clear of the tick mark and of the pill's rounded end.
     const bool words = text.find(' ') != std::string::npos;
-    b.art.Label(t, {0.42f, 0.02f}, text,
+    b.art.Label(t, {0.5f * side, 0.02f}, text,
                 Style{.size = 0.5f,
                       .color = P::Ink,
-                      .wrapWidth = words ? 3.2f : 0.0f,
-                      .box = {3.2f, 1.3f},
-                      .minSize = 0.24f},
+                      .wrapWidth = words ? 2.9f : 0.0f,
+                      .box = {2.9f, 1.3f},
+                      .minSize = 0.22f},
                 Buttons + 3);
-    b.art.Disc(t, {-1.58f, 0}, 0.9f, P::White, edge, 0.1f, Buttons + 2);
+    b.art.Disc(t, {-1.58f * side, 0}, 0.9f, P::White, edge, 0.1f, Buttons + 2);
     engine::GameObject& mark = b.world.CreateObject("Ticked", &t);
-    b.art.Disc(mark.GetTransform(), {-1.58f, 0}, 0.9f, fill, {0, 0, 0, 0}, 0, Buttons + 3);
-    b.art.Label(mark.GetTransform(), {-1.58f, 0.02f}, "\u2714", Style{.size = 0.55f, .color = P::White},
+    b.art.Disc(mark.GetTransform(), {-1.58f * side, 0}, 0.9f, fill, {0, 0, 0, 0}, 0, Buttons + 3);
+    b.art.Label(mark.GetTransform(), {-1.58f * side, 0.02f}, "\u2714", Style{.size = 0.55f, .color = P::White},
                 Buttons + 4);
     mark.SetActive(false);
     o.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});
@@ -115,10 +118,11 @@ Button& Tick(Builder& b, engine::Transform& parent, Vec2 at, Stage& stage, Categ
     return button;
 }
 
-// Seven places: four in the upper row, three centred below.
-Vec2 Slot(std::size_t i) {
-    if (i < 4) return {-6.6f + 4.4f * static_cast<float>(i), 1.6f};
-    return {-4.4f + 4.4f * static_cast<float>(i - 4), -0.45f};
+// Seven places: four in the upper row, three centred below; right to left, each row reads from the right.
+Vec2 Slot(std::size_t i, bool rightToLeft) {
+    const float side = rightToLeft ? -1.0f : 1.0f;
+    if (i < 4) return {(-6.6f + 4.4f * static_cast<float>(i)) * side, 1.6f};
+    return {(-4.4f + 4.4f * static_cast<float>(i - 4)) * side, -0.45f};
 }
 
 std::string CategoryKey(CategoryID id) {
@@ -220,7 +224,7 @@ CustomizationCategoriesStage& Categories(Builder& b, ICategoriesSelection* confi
            1.2f);
     std::size_t i = 0;
     for (CategoryID id : gameplay::DefaultCategoryOrder::Categories)
-        Tick<CustomizationCategoryButton>(b, t, Slot(i++), stage, id,
+        Tick<CustomizationCategoryButton>(b, t, Slot(i++, b.art.RightToLeft()), stage, id,
                                           b.art.Text(CategoryKey(id), core::utils::EnumName(id)), P::Sky,
                                           P::SkyEdge);
     auto& accept = b.Wide(t, {0, -4.55f}, b.Continue(), P::Leaf, P::LeafEdge, "Accept")
@@ -241,7 +245,7 @@ CustomizationActivityStage& Activities(Builder& b, ICategoriesSelection* config)
     std::vector<engine::Transform*> waypoints;
     for (std::size_t i = 0; i < gameplay::DefaultCategoryOrder::Categories.size(); ++i) {
         engine::GameObject& w = b.world.CreateObject("Waypoint", &t);
-        const Vec2 at = Slot(i);
+        const Vec2 at = Slot(i, b.art.RightToLeft());
         w.GetTransform().SetLocalPosition({at.x, at.y, 0});
         waypoints.push_back(&w.GetTransform());
     }
@@ -270,22 +274,24 @@ CustomizationSetupStage& Setup(Builder& b, const CustomizationSetupStage::Stages
     // the closing words across it.
     const float cardY = 2.5f;
     b.art.RoundedRect(t, {0, cardY}, {17.0f, 2.4f}, 1.0f, P::Sky, P::White, 0.14f, Content, "Card");
-    // The cover's travel from x to minus x must take it off the bar and keep it on the card, which bounds
-    // the bar's width to a third of the card.
-    const float barWidth = 5.4f;
-    auto& track = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::SkyEdge, {0, 0, 0, 0}, 0,
+    // The bar takes the card's left part, the percentage its right. A cover the card's colour lies over the
+    // bar and shrinks towards the bar's right end, so the bar fills from the left to its end.
+    const float barWidth = 10.6f, barX = -2.3f;
+    auto& track = b.art.RoundedRect(t, {barX, cardY}, {barWidth, 0.9f}, 0.45f, P::SkyEdge, {0, 0, 0, 0}, 0,
                                     Content + 1, "Track");
-    auto& fill = b.art.RoundedRect(t, {0, cardY}, {barWidth, 0.9f}, 0.45f, P::Sun, P::White, 0.08f,
+    auto& fill = b.art.RoundedRect(t, {barX, cardY}, {barWidth, 0.9f}, 0.45f, P::Sun, P::White, 0.08f,
                                    Content + 2, "Fill");
     view.progressBar = {&track, &fill};
-    // The cover's left edge is the mask's place: it starts on the bar's left end, over the whole bar.
+    // The mask's place is the bar's right end; the cover reaches from there over all the bar but its round
+    // left end, so the fill starts as a dot and never shows a sliver.
     engine::GameObject& mask = b.world.CreateObject("Mask", &t);
-    mask.GetTransform().SetLocalPosition({-barWidth / 2, cardY, 0});
-    b.art.RoundedRect(mask.GetTransform(), {barWidth / 2, 0}, {barWidth + 0.2f, 1.1f}, 0.2f, P::Sky,
-                      {0, 0, 0, 0}, 0, Content + 3, "Cover");
+    mask.GetTransform().SetLocalPosition({barX + barWidth / 2 + 0.1f, cardY, 0});
+    const float cover = barWidth - 0.9f + 0.1f;
+    b.art.RoundedRect(mask.GetTransform(), {-cover / 2, 0}, {cover, 1.1f}, 0.001f, P::Sky, {0, 0, 0, 0}, 0,
+                      Content + 3, "Cover");
     view.mask = &mask.GetTransform();
-    if (auto* pct = b.art.Label(t, {4.9f, cardY}, "0%",
-                                Style{.size = 1.0f, .color = P::White, .box = {4.6f, 1.6f}}, Content + 4))
+    if (auto* pct = b.art.Label(t, {5.9f, cardY}, "0%",
+                                Style{.size = 1.0f, .color = P::White, .box = {3.6f, 1.6f}}, Content + 4))
         view.persentage = pct->GetComponentInChildren<engine::Label>();
     if (auto* done = b.art.Label(
             t, {0, cardY}, b.art.Text("Popup.StartingOffer.Setup.Completed", "All set! Have fun playing!"),

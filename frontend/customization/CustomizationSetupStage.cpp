@@ -81,7 +81,7 @@ void CustomizationSetupStage::Start() {
 void CustomizationSetupStage::RunProgress() {
     if (engine::GameObject* mask = _mask.Get()) {
         engine::Transform& t = mask->GetTransform();
-        _tweens.LocalMoveX(t, -t.LocalPosition().x, ProgressSeconds)
+        _tweens.ScaleX(t, 0.0f, ProgressSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([maskRef = _mask] {
                 if (maskRef) maskRef->SetActive(false);

@@ -423,8 +423,9 @@ MainMenuController& MainMenuScene::Build(engine::World& world, engine::Container
     auto& ui = controllerObject.AddComponent<MainMenuUIController>();
     ui.Inject(c);
 
-    // The title over the play-button screen.
-    engine::GameObject& title = b.Object("Title", nullptr, {0, 3.35f, -1});
+    // The title over the play-button screen, below the corner buttons' row so that on a 4:3 screen it
+    // never touches them.
+    engine::GameObject& title = b.Object("Title", nullptr, {0, 2.8f, -1});
     b.art.Label(title.GetTransform(), {0, 0}, b.art.Text("Common.AppName", "Murrel's Train"),
                 core::PopupArt::LabelStyle{.size = 1.25f,
                                            .color = PopupPalette::Sun,

@@ -45,6 +45,12 @@ constexpr std::array<Accent, 5> CardAccents{{{P::Coral, P::CoralEdge},
                                              {P::Sky, P::SkyEdge},
                                              {P::Leaf, P::LeafEdge},
                                              {P::Grape, P::GrapeEdge}}};
+// The colours' sub-categories in their order: red, yellow, blue, orange, green.
+constexpr std::array<Accent, 5> ColourCards{{{{0.93f, 0.26f, 0.3f}, {0.68f, 0.1f, 0.17f}},
+                                             {P::Sun, P::SunEdge},
+                                             {P::Sky, P::SkyEdge},
+                                             {{1.0f, 0.58f, 0.12f}, {0.82f, 0.36f, 0.04f}},
+                                             {P::Leaf, P::LeafEdge}}};
 
 const std::array<CategoryID, 7> AllCategories{
     CategoryID::Animals,     CategoryID::Colors, CategoryID::Numbers,  CategoryID::Plants,
@@ -100,9 +106,10 @@ engine::GameObject& AdsBadge(core::PopupArt& art, engine::Transform& card) {
 engine::GameObject& SubCategoryCard(core::PopupArt& art, engine::Transform& parent, engine::Container& c,
                                     CategoryID category, int subCategory, Vec2 position) {
     engine::World& w = art.World();
-    // A colour's own name on a card of another colour would teach the wrong thing.
+    // A colour's own name on a card of another colour would teach the wrong thing: each colour's card is
+    // that colour.
     const Accent accent = category == CategoryID::Colors
-                              ? Accent{P::Pebble, P::PebbleEdge}
+                              ? ColourCards[static_cast<std::size_t>(subCategory - 1) % ColourCards.size()]
                               : CardAccents[static_cast<std::size_t>(subCategory - 1) % CardAccents.size()];
     engine::GameObject& card = w.CreateObject("SubCategory_" + std::to_string(subCategory), &parent);
     card.GetTransform().SetLocalPosition({position.x, position.y, 0});
@@ -171,8 +178,10 @@ engine::GameObject& BuildVariant(engine::World& w, engine::Transform* parent, en
                     .box = {7.8f, 1.5f},
                     .minSize = 0.5f},
               Ribbon + 3);
+    // Right to left, the first card stands on the right.
+    const float side = art.RightToLeft() ? -1.0f : 1.0f;
     for (int n = 1; n <= gameplay::CurrentCycle::SubcategoryCount; ++n) {
-        const float x = (static_cast<float>(n) - 3.0f) * CardStep;
+        const float x = (static_cast<float>(n) - 3.0f) * CardStep * side;
         engine::GameObject& card = SubCategoryCard(art, root.GetTransform(), c, category, n, {x, -0.1f});
         variant.AddButton(*card.GetComponent<SelectSubCategoryButton>());
     }

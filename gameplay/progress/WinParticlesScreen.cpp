@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/progress/WinParticle.h"
@@ -26,6 +27,28 @@ void WinParticlesScreen::SetCollider(engine::Collider* collider) {
 }
 void WinParticlesScreen::SetBackdrop(engine::Renderer* darkBG) {
     _darkBG = darkBG;
+}
+
+void WinParticlesScreen::SetConfetti(std::vector<engine::ParticleSystem*> left,
+                                     std::vector<engine::ParticleSystem*> right) {
+    _confettiLeft.assign(left.begin(), left.end());
+    _confettiRight.assign(right.begin(), right.end());
+}
+
+void WinParticlesScreen::StartConfetti() {
+    auto* camera = _camera.Get();
+    if (!camera) return;
+    const engine::Rect view = camera->VisibleWorldRect();
+    const float depth = GetTransform().Position().z - 12;
+    const auto start = [&](const std::vector<engine::Ref<engine::ParticleSystem>>& side, float x) {
+        for (const auto& ref : side)
+            if (auto* confetti = ref.Get()) {
+                confetti->GetTransform().SetPosition({x, view.y - 0.5f, depth});
+                confetti->Play();
+            }
+    };
+    start(_confettiLeft, view.x + 0.5f);
+    start(_confettiRight, view.x + view.width - 0.5f);
 }
 
 void WinParticlesScreen::Initialize(engine::Camera& gameplayCamera) {
@@ -59,6 +82,7 @@ void WinParticlesScreen::Launch(std::function<void()> onComplete) {
     _launched = true;
     if (auto* collider = _collider.Get()) collider->SetEnabled(true);
     FadeBackdrop(BackdropAlpha);
+    StartConfetti();
     Invoke(PARTICLES_COMPLETE_TIME, [this] { Complete(); });
     InvokeRepeating(0, SPAWN_RATE, [this] { Spawn(); });
 }

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Collider;
 class Container;
+class ParticleSystem;
 class Renderer;
 class TweenEngine;
 } // namespace engine
@@ -26,7 +27,8 @@ namespace gameplay {
 
 class WinParticle;
 
-// The celebration of a won level: the screen darkens and poppable particles rise for 7 s; then the
+// The celebration of a won level: a light veil comes over the scene, confetti flies and poppable
+// particles rise for 7 s; then the
 // callback runs, the backdrop lifts and the particles go on rising until the scene is left. While it runs
 // its collider takes every touch, so nothing of the level can be tapped any more.
 class WinParticlesScreen : public engine::Component {
@@ -43,6 +45,8 @@ public:
     void Inject(engine::Container& container);
     void SetCollider(engine::Collider* collider);
     void SetBackdrop(engine::Renderer* darkBG);
+    // Emitters that throw confetti from the bottom corners while the celebration runs, from either side.
+    void SetConfetti(std::vector<engine::ParticleSystem*> left, std::vector<engine::ParticleSystem*> right);
     // Each set is a list of particle template paths; one set is chosen per level.
     std::vector<std::vector<std::string>>& ParticleSets() { return _particleSets; }
 
@@ -57,12 +61,14 @@ private:
     void Spawn();
     void Complete();
     void FadeBackdrop(float alpha);
+    void StartConfetti();
 
     engine::Container* _container = nullptr;
     engine::TweenEngine* _tweens = nullptr;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<engine::Renderer> _darkBG;
     engine::Ref<engine::Camera> _camera;
+    std::vector<engine::Ref<engine::ParticleSystem>> _confettiLeft, _confettiRight;
     std::vector<std::vector<std::string>> _particleSets;
     const std::vector<std::string>* _chosen = nullptr;
     std::vector<std::unique_ptr<core::utils::GenericPool<WinParticle>>> _particlePools;

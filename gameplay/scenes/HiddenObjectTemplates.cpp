@@ -199,9 +199,9 @@ std::string HiddenObjectTemplates::GameplayPath(int categoryId) {
 }
 
 const std::vector<engine::Vec2>& HiddenObjectTemplates::DecoyCovers() {
+    // All on the ground or the hills: a rock or a crate never hangs in the sky.
     static const std::vector<engine::Vec2> spots{{-3.2f, -3.8f}, {2.6f, -3.8f}, {5.6f, -3.8f}, {-0.4f, -1.8f},
-                                                 {-3.0f, -1.6f}, {5.0f, -1.6f}, {2.0f, 0.0f},  {-0.2f, 0.4f},
-                                                 {-3.4f, 2.6f},  {5.6f, 2.6f}};
+                                                 {-3.0f, -1.6f}, {5.0f, -1.6f}, {2.0f, 0.0f},  {-0.2f, 0.4f}};
     return spots;
 }
 

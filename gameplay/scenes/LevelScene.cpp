@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraAnchor.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureRenderer.h"
 #include "engine/tween/TweenEngine.h"
 #include "gameplay/cutscene/CutSceneController.h"
@@ -89,19 +90,57 @@ BaseProgressBar& MakeProgressBar(engine::World& world, engine::Container& c, eng
     return bar;
 }
 
+// The game's saturated palette: red, yellow, blue, green, purple, orange.
+constexpr engine::Color ConfettiColours[] = {{1.0f, 0.27f, 0.33f, 1}, {1.0f, 0.82f, 0.1f, 1},
+                                             {0.2f, 0.6f, 1.0f, 1},   {0.3f, 0.8f, 0.3f, 1},
+                                             {0.66f, 0.4f, 0.98f, 1}, {1.0f, 0.56f, 0.1f, 1}};
+
+// One colour of confetti, thrown up and inwards from a bottom corner in puffs; it falls back as it goes.
+engine::ParticleSystem& MakeConfetti(engine::World& world, engine::Transform& parent, engine::Color colour,
+                                     float direction, unsigned seed) {
+    engine::GameObject& object = world.CreateObject("Confetti", &parent);
+    auto& confetti = object.AddComponent<engine::ParticleSystem>();
+    // A seed of its own, or every colour would fly the same paths and only the last one drawn would show.
+    confetti.SetSeed(seed);
+    auto& s = confetti.GetSettings();
+    s.playOnAwake = false;
+    s.looping = true;
+    s.duration = 1.4f;
+    s.rateOverTime = 1.5f;
+    s.bursts = {{0, 6}};
+    s.startLifetime = {2.6f, 3.4f};
+    s.startSpeed = {9, 15};
+    s.startSize = {0.22f, 0.38f};
+    s.startColor = colour;
+    s.gravity = {0, -6};
+    s.direction = direction;
+    s.spread = 16;
+    s.timeKind = engine::TimeKind::Scaled;
+    confetti.SetSortingOrder(60);
+    return confetti;
+}
+
 WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
     engine::GameObject& object = world.CreateObject("WinParticlesScreen");
     object.GetTransform().SetLocalPosition({0, 0, -4});
     core::PopupArt art(world, c);
-    auto& backdrop = art.Solid(object.GetTransform(), {0, 0}, {80, 50}, {0.05f, 0.03f, 0.15f, 1}, 50);
+    // A warm light veil, faint even at its full alpha: the scene stays bright under the celebration.
+    auto& backdrop = art.Solid(object.GetTransform(), {0, 0}, {80, 50}, {1.0f, 0.97f, 0.86f, 0.32f}, 50);
     backdrop.SetAlpha(0);
     backdrop.SetEnabled(false);
+    std::vector<engine::ParticleSystem*> left, right;
+    unsigned seed = 1;
+    for (const engine::Color& colour : ConfettiColours) {
+        left.push_back(&MakeConfetti(world, object.GetTransform(), colour, 62, seed++));
+        right.push_back(&MakeConfetti(world, object.GetTransform(), colour, 118, seed++));
+    }
     auto& collider = object.AddComponent<engine::BoxCollider>(engine::Vec3{80, 50, 0});
     object.AddComponent<engine::UIItem>();
     auto& screen = object.AddComponent<WinParticlesScreen>();
     screen.Inject(c);
     screen.SetCollider(&collider);
     screen.SetBackdrop(&backdrop);
+    screen.SetConfetti(std::move(left), std::move(right));
     screen.ParticleSets() = {
         {"Gameplay/WinParticles/BalloonRed", "Gameplay/WinParticles/BalloonYellow",
          "Gameplay/WinParticles/BalloonBlue", "Gameplay/WinParticles/BalloonGreen",
@@ -122,6 +161,8 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
         : level == core::LevelId::Rinkle
             ? static_cast<BaseProgressBar&>(RinkleTemplates::MakeProgressBar(world, c, camera))
             : MakeProgressBar(world, c, camera);
+    // These levels never move the bar: an empty track over them would only look unfinished.
+    if (level == core::LevelId::SelectRight || level == core::LevelId::Painting) bar.Owner().SetActive(false);
     WinParticlesScreen& win = MakeWinScreen(world, c);
     // The hints first: the items made later find the controller and the background counter.
     auto& tutorial = world.CreateObject("TutorialController").AddComponent<BaseTutorialController>();

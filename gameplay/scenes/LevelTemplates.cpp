@@ -140,23 +140,26 @@ void RegisterFamiliarizationGameplay(engine::World& world, CategoryID category,
         });
 }
 
-// A balloon of one colour: a round body with a shine, a knot and a string.
+constexpr float BalloonScale = 1.6f;
+
+// A balloon of one colour: a round body with a shine, a knot and a string; big enough to read across the
+// room and to pop with a small finger.
 void RegisterBalloon(engine::World& world, const std::string& path, engine::Color fill, engine::Color edge) {
     world.RegisterTemplate(
         path,
         [fill, edge](engine::World& w, engine::Transform* parent,
                      engine::Container& c) -> engine::GameObject& {
+            constexpr float k = BalloonScale;
             engine::GameObject& object = w.CreateObject("Balloon", parent);
             core::PopupArt art(w, c);
-            art.RoundedRect(object.GetTransform(), {0, -1.05f}, {0.05f, 0.9f}, 0.02f, {1, 1, 1, 0.8f},
-                            {0, 0, 0, 0}, 0, 0, "String");
-            art.Disc(object.GetTransform(), {0, -0.62f}, 0.22f, edge, {0, 0, 0, 0}, 0, 1);
-            auto& body = art.RoundedRect(object.GetTransform(), {0, 0}, {1.1f, 1.3f}, 0.55f, fill, edge,
-                                         0.06f, 2, "Body");
-            (void)body;
-            art.RoundedRect(object.GetTransform(), {-0.24f, 0.3f}, {0.2f, 0.36f}, 0.1f, {1, 1, 1, 0.55f},
-                            {0, 0, 0, 0}, 0, 3, "Shine");
-            auto& blowCollider = object.AddComponent<engine::BoxCollider>(Vec3{1.2f, 1.4f, 0});
+            art.RoundedRect(object.GetTransform(), {0, -1.05f * k}, {0.05f * k, 0.9f * k}, 0.02f * k,
+                            {1, 1, 1, 0.8f}, {0, 0, 0, 0}, 0, 0, "String");
+            art.Disc(object.GetTransform(), {0, -0.62f * k}, 0.22f * k, edge, {0, 0, 0, 0}, 0, 1);
+            art.RoundedRect(object.GetTransform(), {0, 0}, {1.1f * k, 1.3f * k}, 0.55f * k, fill, edge, 0.06f * k,
+                            2, "Body");
+            art.RoundedRect(object.GetTransform(), {-0.24f * k, 0.3f * k}, {0.2f * k, 0.36f * k}, 0.1f * k,
+                            {1, 1, 1, 0.55f}, {0, 0, 0, 0}, 0, 3, "Shine");
+            auto& blowCollider = object.AddComponent<engine::BoxCollider>(Vec3{1.2f * k, 1.4f * k, 0});
             object.AddComponent<engine::UIItem>();
             engine::GameObject& burst = w.CreateObject("Blow", &object.GetTransform());
             auto& particles = burst.AddComponent<engine::ParticleSystem>();
@@ -168,7 +171,7 @@ void RegisterBalloon(engine::World& world, const std::string& path, engine::Colo
             s.bursts = {{0, 14}};
             s.startLifetime = {0.3f, 0.6f};
             s.startSpeed = {2, 4};
-            s.startSize = {0.12f, 0.22f};
+            s.startSize = {0.12f * k, 0.22f * k};
             s.startColor = fill;
             s.spread = 180;
             s.timeKind = engine::TimeKind::Scaled;

@@ -229,8 +229,9 @@ void RegisterGameplay(engine::World& world, CategoryID category, std::vector<Vec
             }
             core::PopupArt art(w, c);
 
-            // The dark veil over the scene while a figure is drawn, the figure in front of it.
-            auto& veil = art.Solid(object.GetTransform(), {0, 0}, {60, 30}, {0.06f, 0.04f, 0.16f, 1}, 0);
+            // A soft veil over the scene while a figure is drawn, the figure in front of it: the background
+            // stays readable, and the white dots still stand out against it.
+            auto& veil = art.Solid(object.GetTransform(), {0, 0}, {60, 30}, {0.16f, 0.2f, 0.42f, 0.5f}, 0);
             veil.GetTransform().SetLocalPosition({0, 0, -2});
             gameplay.SetDarkBG(&veil);
             engine::GameObject& place = w.CreateObject("PaintingWP", &object.GetTransform());

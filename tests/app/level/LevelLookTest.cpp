@@ -1,6 +1,7 @@
 #include "app/level/DragLevelRig.h"
 
 #include "engine/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/items/BaseDragItem.h"
 #include "gameplay/items/BaseDragTarget.h"
@@ -10,6 +11,8 @@
 #include "gameplay/level/GamePlayBackground.h"
 #include "gameplay/progress/WinParticlesScreen.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
+
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include "BuildPaths.h"
@@ -38,6 +41,24 @@ void ExpectAllOnScreen(engine::World& world, engine::Camera& camera) {
                                      << (o.ParentObject() ? o.ParentObject()->Name() : std::string("-"))
                                      << " at " << Describe(b) << " outside " << Describe(view);
     }
+}
+
+// The mean of a picture's pixels, 0 (black) to 1 (white), or -1 when it cannot be read.
+double MeanBrightness(const fs::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (!loaded) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return -1;
+    double sum = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            sum += 0.2126 * row[x * 4] + 0.7152 * row[x * 4 + 1] + 0.0722 * row[x * 4 + 2];
+    }
+    const double mean = sum / (255.0 * rgba->w * rgba->h);
+    SDL_FreeSurface(rgba);
+    return mean;
 }
 
 } // namespace
@@ -75,6 +96,35 @@ TEST(LevelLook, NothingIsCutOffAtAnyScreenShape) {
         rig.Frames(1);
         EXPECT_TRUE(fs::exists(shots / ("level-win-" + size + ".png")));
     }
+}
+
+// The celebration keeps the scene bright, a light veil at most: the screen under it is nearly as bright as
+// before it began, whatever the pictures, and balloons and confetti fly.
+TEST(LevelLook, TheCelebrationKeepsTheSceneBright) {
+    const fs::path shots = fs::path(GAME_TEST_BINARY_DIR) / "screenshots" / "level";
+    fs::create_directories(shots);
+    LevelRig rig(1024, 768, shots);
+    ASSERT_TRUE(rig.Started());
+    ASSERT_TRUE(rig.EnterFamiliarization(gameplay::CategoryID::Colors, 2));
+    rig.Frames(20);
+    rig.Game().GetEngine().RequestScreenshot("celebration-before");
+    rig.Frames(1);
+    const auto screens = rig.World().FindComponents<gameplay::WinParticlesScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    gameplay::WinParticlesScreen& win = *screens.front();
+    win.Launch([] {});
+    rig.Frames(90);
+    rig.Game().GetEngine().RequestScreenshot("celebration-during");
+    rig.Frames(1);
+    const double before = MeanBrightness(shots / "celebration-before.png");
+    const double during = MeanBrightness(shots / "celebration-during.png");
+    ASSERT_GT(before, 0);
+    EXPECT_GT(during, before * 0.85) << "before " << before << ", during " << during;
+    EXPECT_GE(win.Spawned(), 5);
+    int confetti = 0;
+    for (auto* particles : win.Owner().GetComponentsInChildren<engine::ParticleSystem>())
+        if (particles->Owner().Name() == "Confetti") confetti += particles->ParticleCount();
+    EXPECT_GT(confetti, 30);
 }
 
 // The two drag levels at 4:3, 16:9 and 2:1, in the middle of play: nothing of them is cut off, and shots go

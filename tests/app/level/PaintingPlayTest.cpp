@@ -345,6 +345,10 @@ TEST(PaintingLook, NothingIsCutOffAtAnyScreenShape) {
             }
         }
         ASSERT_TRUE(p.Enter(CategoryID::Animals, 1, items));
+        // The figures never move the bar, so none is shown.
+        const engine::GameObject* bar = rig.World().ActiveScene().FindObject("ProgressBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->ActiveInHierarchy());
         const std::size_t n = p.Points().size();
         rig.Frames(50); // the hint's ghost half-way
         rig.Game().GetEngine().RequestScreenshot("painting-hint-" + size);

@@ -50,6 +50,10 @@ TEST(SelectRightLevel, FourTurnsEachWithAFreshWrongNameAndNothingToDragAfterTheR
         otherNames.insert(other->StoredAdditionalItems().begin(), other->StoredAdditionalItems().end());
     engine::Transform& basket = select->CommonTarget()->GetTransform();
     EXPECT_EQ(rig.Container().Resolve<core::BaseEventsSender>().CurrentScreenId(), "SelectRight-Colors_Red");
+    // The turns never move the bar, so none is shown.
+    const engine::GameObject* bar = rig.World().ActiveScene().FindObject("ProgressBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->ActiveInHierarchy());
 
     std::set<std::string> rights, wrongs;
     for (int turn = 0; turn < 4; ++turn) {

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <regex>
+#include <vector>
 #include "BuildPaths.h"
 
 using namespace assettest;
@@ -40,24 +42,47 @@ void ExpectLoadablePicture(const fs::path& file) {
     EXPECT_LE(std::max(entry->width, entry->height), 128);
 }
 
-// Peak of a decoded clip as a share of full scale.
-double Peak(const engine::AudioClip& clip, const engine::AudioFormat& format) {
+// The decoded samples of a clip as shares of full scale, channels interleaved.
+std::vector<double> Samples(const engine::AudioClip& clip, const engine::AudioFormat& format) {
     const Mix_Chunk& chunk = *clip.Chunk();
-    double peak = 0;
+    std::vector<double> out;
     if (format.sample == engine::AudioSampleFormat::S16) {
         const auto* samples = reinterpret_cast<const int16_t*>(chunk.abuf);
         for (size_t i = 0; i < chunk.alen / sizeof(int16_t); ++i)
-            peak = std::max(peak, std::abs(samples[i] / 32768.0));
+            out.push_back(samples[i] / 32768.0);
     } else if (format.sample == engine::AudioSampleFormat::F32) {
         const auto* samples = reinterpret_cast<const float*>(chunk.abuf);
         for (size_t i = 0; i < chunk.alen / sizeof(float); ++i)
-            peak = std::max(peak, static_cast<double>(std::abs(samples[i])));
+            out.push_back(samples[i]);
     } else {
         const auto* samples = reinterpret_cast<const int32_t*>(chunk.abuf);
         for (size_t i = 0; i < chunk.alen / sizeof(int32_t); ++i)
-            peak = std::max(peak, std::abs(samples[i] / 2147483648.0));
+            out.push_back(samples[i] / 2147483648.0);
     }
-    return peak;
+    return out;
+}
+
+struct Levels {
+    double peak = 0, rms = 0;
+    double lead = 0, tail = 0; // seconds of near silence before the first and after the last sound
+};
+
+Levels Measure(const engine::AudioClip& clip, const engine::AudioFormat& format) {
+    const std::vector<double> s = Samples(clip, format);
+    Levels l;
+    double sum = 0;
+    for (double v : s) {
+        l.peak = std::max(l.peak, std::abs(v));
+        sum += v * v;
+    }
+    l.rms = s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
+    constexpr double Audible = 0.006; // about -44 dBFS, near where the voice step trims
+    const auto first = std::find_if(s.begin(), s.end(), [](double v) { return std::abs(v) > Audible; });
+    const auto last = std::find_if(s.rbegin(), s.rend(), [](double v) { return std::abs(v) > Audible; });
+    const double perSecond = static_cast<double>(format.frequency) * std::max(1, format.channels);
+    l.lead = static_cast<double>(first - s.begin()) / perSecond;
+    l.tail = static_cast<double>(last - s.rbegin()) / perSecond;
+    return l;
 }
 
 TEST(AssetPipeline, TwoItemPicturesAndOurDrawingsLoadWithTheLicenceBesideThem) {
@@ -139,11 +164,16 @@ TEST(AssetPipeline, TwoItemNamesAreSpokenIntoPlayableClipsInTwoLanguages) {
             const engine::AudioClip clip = audio.LoadClip(file);
             ASSERT_TRUE(clip.IsLoaded());
             // A word or two, said slowly: well under a few seconds, never a click.
-            EXPECT_GT(clip.Length(), 0.4);
+            EXPECT_GT(clip.Length(), 0.25);
             EXPECT_LT(clip.Length(), 4.0);
-            const double peak = Peak(clip, audio.Format());
-            EXPECT_GT(peak, 0.3) << "too quiet";
-            EXPECT_LE(peak, 1.0);
+            const Levels l = Measure(clip, audio.Format());
+            // It starts when the child taps and ends with the word: only a short pad around the sound.
+            EXPECT_LT(l.lead, 0.1);
+            EXPECT_LT(l.tail, 0.12);
+            // Every clip in every language is equally loud (-20 dBFS RMS, 0.1), its peaks under the ceiling.
+            EXPECT_NEAR(20 * std::log10(l.rms), -20.0, 1.0);
+            EXPECT_LT(l.peak, 0.9);
+            EXPECT_GT(l.peak, 0.2) << "too quiet";
         }
 
     const RunResult again = RunCommand(command);
@@ -238,3 +268,17 @@ TEST_F(VoiceStepFixture, TextsAreSpokenAsTextAndPathsStayInsideTheAssetsFolder) 
 }
 
 } // namespace
+
+// Every shipped dot-to-dot figure follows its picture's silhouette: the tracing tool's own measure (the area
+// between line and silhouette, under a set share of the picture's drawn bounds) over the built pictures.
+// It needs the real pictures: those of this build, or of the folder MURREL_LOOK_ASSETS names.
+TEST(AssetPipeline, EveryFigureFollowsItsPicture) {
+    fs::path assets = GAME_BUILD_ASSETS;
+    if (const char* look = std::getenv("MURREL_LOOK_ASSETS")) assets = look;
+    if (!fs::is_regular_file(assets / "Gameplay/Items/Lion.svg"))
+        GTEST_SKIP() << "no item pictures in " << assets << ": the figures are measured on a full build";
+    const RunResult run =
+        RunCommand("sh " + Quoted(SourceRoot() / "assets/figures/trace-figures") + " --check " + Quoted(assets));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(" figures checked, 0 fail"), std::string::npos) << run.output;
+}

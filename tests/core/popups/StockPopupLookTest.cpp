@@ -1,5 +1,7 @@
 #include "PopupLook.h"
 
+#include "engine/physics/BoxCollider.h"
+
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
 
@@ -9,6 +11,22 @@ using core::PopupId;
 namespace {
 const std::vector<PopupId> Stock{PopupId::Win, PopupId::ConfirmExit, PopupId::Push, PopupId::Settings,
                                  PopupId::PopupParentControlAge};
+
+// A popup rig speaking one of the shipped text tables.
+struct LanguageRig {
+    explicit LanguageRig(const std::string& code)
+        : localization(std::filesystem::path(GAME_SOURCE_RESOURCES) / "Localization" / "Text" / (code + ".json")),
+          rig(Screens[0], Options(localization)) {}
+    static PopupHarness::Options Options(TableLocalization& localization) {
+        PopupHarness::Options options = WithText();
+        options.appBindings = [&localization](engine::Container& c) {
+            c.Bind<core::ILocalizationController>().FromInstance(localization);
+        };
+        return options;
+    }
+    TableLocalization localization;
+    LookRig rig;
+};
 } // namespace
 
 TEST(StockPopupLook, EveryStockPopupFitsTheScreenAtEachAspect) {
@@ -32,18 +50,12 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, StockPopupLanguage, ::testing::ValuesIn(
 // left; in the other languages the other way round.
 TEST(StockPopupLook, SettingsRowsMirrorRightToLeft) {
     PackedResources packed;
-    const std::filesystem::path tables =
-        std::filesystem::path(GAME_SOURCE_RESOURCES) / "Localization" / "Text";
     for (const char* code : {"en", "ar", "fa-ir", "de"}) {
         SCOPED_TRACE(code);
-        TableLocalization localization(tables / (std::string(code) + ".json"));
+        LanguageRig language(code);
+        TableLocalization& localization = language.localization;
         ASSERT_TRUE(localization.Loaded());
-        PopupHarness::Options options = WithText();
-        options.appBindings = [&](engine::Container& c) {
-            c.Bind<core::ILocalizationController>().FromInstance(localization);
-        };
-        LookRig rig(Screens[0], std::move(options));
-        PopupHarness& h = rig.harness;
+        PopupHarness& h = language.rig.harness;
         h.manager->ShowPopup(PopupId::Settings);
         h.Settle();
         auto* top = h.Top();
@@ -65,5 +77,32 @@ TEST(StockPopupLook, SettingsRowsMirrorRightToLeft) {
             EXPECT_EQ(toggle->LocalPosition().x < 0, rtl);
         }
         EXPECT_EQ(rows, 1);
+    }
+}
+
+// The yes and no of the quit dialog and of the reminder question read from the right in Arabic and Persian:
+// yes, the first answer, stands on the right there and on the left elsewhere.
+TEST(StockPopupLook, DialogButtonsMirrorRightToLeft) {
+    PackedResources packed;
+    for (const char* code : {"en", "ar", "fa-ir"}) {
+        for (PopupId id : {PopupId::ConfirmExit, PopupId::Push}) {
+            SCOPED_TRACE(std::string(code) + " " + PopupHarness::Name(id));
+            LanguageRig language(code);
+            TableLocalization& localization = language.localization;
+            ASSERT_TRUE(localization.Loaded());
+            PopupHarness& h = language.rig.harness;
+            h.manager->ShowPopup(id);
+            h.Settle();
+            auto* top = h.Top();
+            ASSERT_NE(top, nullptr);
+            const engine::Transform* yes = nullptr;
+            const engine::Transform* no = nullptr;
+            for (auto* collider : top->Owner().GetComponentsInChildren<engine::BoxCollider>()) {
+                if (collider->Owner().Name() == "YesButton") yes = &collider->GetTransform();
+                if (collider->Owner().Name() == "NoButton") no = &collider->GetTransform();
+            }
+            ASSERT_TRUE(yes && no);
+            EXPECT_EQ(yes->Position().x > no->Position().x, localization.IsArabic());
+        }
     }
 }

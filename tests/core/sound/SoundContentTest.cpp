@@ -61,7 +61,11 @@ TEST(SoundContent, EveryShippedSoundHasAGeneratedClipThatPlays) {
         ASSERT_TRUE(music ? sounds.PlayMusic(item.SoundId) : sounds.PlaySfx(item.SoundId));
         const float length = sounds.GetClipLength(item.SoundId);
         EXPECT_GT(length, music ? 4.0f : 0.02f);
-        EXPECT_LT(length, music ? 30.0f : 2.0f);
+        EXPECT_LT(length, music ? 90.0f : 2.0f);
+        // The menu plays longest: a minute of music before its loop comes round.
+        if (item.SoundId == "m_mainMenuMmusic") {
+            EXPECT_GE(length, 60.0f);
+        }
         sounds.StopAll();
     }
 }

@@ -17,7 +17,8 @@ TEST(FontLibrary, AssetNamesMapToTheirFontsAndUnknownOnesToTheDefault) {
     options.assets.emplace("Fonts/Logo", FontFile{"truetype/dejavu/DejaVuSans-Bold.ttf"});
     options.assets.emplace("Fonts/Missing", FontFile{"truetype/none/Nothing.ttf"});
     FontLibrary fonts(options);
-    EXPECT_TRUE(EndsWith(fonts.File(fonts.PrimaryFace("Fonts/Main")).path, "/DejaVuSans.ttf"));
+    EXPECT_TRUE(EndsWith(fonts.File(fonts.PrimaryFace("Fonts/Main")).path, "/Andika-Regular.ttf"));
+    EXPECT_TRUE(EndsWith(fonts.File(fonts.PrimaryFace("Fonts/Title")).path, "/Comfortaa-Bold.ttf"));
     EXPECT_TRUE(EndsWith(fonts.File(fonts.PrimaryFace("Fonts/Logo")).path, "/DejaVuSans-Bold.ttf"));
     EXPECT_EQ(fonts.PrimaryFace("Fonts/Missing"), fonts.PrimaryFace("Fonts/Main"));
     EXPECT_TRUE(log.Contains("font not found: truetype/none/Nothing.ttf"));
@@ -50,6 +51,14 @@ TEST(FontLibrary, ChainCoversTheAppLanguages) {
     }
     // The primary wins whenever it has every glyph; otherwise the first face of the chain that has them.
     EXPECT_EQ(fonts.PickFace(main, U"Hello"), main);
+    // The reading face draws Latin, Cyrillic and Vietnamese itself, so a word never mixes two faces.
+    EXPECT_EQ(fonts.PickFace(main, U"Привет"), main);
+    EXPECT_EQ(fonts.PickFace(main, U"Tiếng Việt đẹp"), main);
+    const FontLibrary::FaceId title = fonts.PrimaryFace("Fonts/Title");
+    EXPECT_EQ(fonts.PickFace(title, U"Продолжить"), title);
+    EXPECT_EQ(fonts.PickFace(title, U"Tiếp tục"), title);
+    EXPECT_NE(fonts.PickFace(title, U"مرحبا"), title);
+    EXPECT_NE(fonts.PickFace(title, U"مرحبا"), FontLibrary::NoFace);
     const FontLibrary::FaceId hindi = fonts.PickFace(main, U"नमस्ते");
     for (FontLibrary::FaceId face : fonts.FallbackChain()) {
         if (face == hindi) break;

@@ -11,7 +11,7 @@ using namespace texttest;
 class RightToLeft : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        fonts = new FontLibrary();
+        fonts = new FontLibrary(PinnedFace());
         renderer = new TextRenderer(*fonts);
     }
     static void TearDownTestSuite() {

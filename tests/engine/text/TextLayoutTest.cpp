@@ -11,7 +11,7 @@ using namespace texttest;
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { fonts = new FontLibrary(); }
+    static void SetUpTestSuite() { fonts = new FontLibrary(PinnedFace()); }
     static void TearDownTestSuite() { delete fonts; }
     void SetUp() override { renderer = std::make_unique<TextRenderer>(*fonts); }
 
@@ -154,6 +154,27 @@ TEST_F(TextLayoutTest, MaxVisibleCharactersHidesTheRest) {
     EXPECT_EQ(renderer->Render(request), full);
     request.maxVisibleCharacters = 0;
     EXPECT_TRUE(Clusters(Profile(renderer->Render(request)->surface), 1).empty());
+}
+
+// A wrapped Chinese sentence never ends on a lone one or two characters: the last line takes some from the
+// line above, and no line grows past the width.
+TEST_F(TextLayoutTest, AWrappedLineNeverEndsOnALoneCharacterOrTwo) {
+    const std::string text = "继续即表示您同意使用条款和隐私政策。";
+    const float full = renderer->Measure(Request(text)).first;
+    bool sawWidow = false;
+    // Widths at which plain wrapping leaves one or two characters on the last line.
+    for (float width = full * 0.55f; width < full * 0.99f; width += 2) {
+        SCOPED_TRACE(width);
+        const auto layout = renderer->Layout(Request(text, width));
+        ASSERT_GE(layout->lines.size(), 1u);
+        for (const TextLine& line : layout->lines)
+            EXPECT_LE(line.width, width);
+        if (layout->lines.size() != 2) continue;
+        const int last = layout->lines.back().end - layout->lines.back().start;
+        sawWidow = sawWidow || width > full * 0.9f;
+        EXPECT_GE(last, 3) << "the last line holds only " << last << " characters";
+    }
+    EXPECT_TRUE(sawWidow) << "no width tried would have left a widow";
 }
 
 TEST_F(TextLayoutTest, ColorTagColoursItsSpan) {

@@ -1,6 +1,8 @@
 #pragma once
 // Reading rendered labels back: ink columns, ink clusters and colours, for tests that check order and
 // shaping by what is on the pixels.
+#include "engine/text/FontLibrary.h"
+
 #include <SDL2/SDL_surface.h>
 
 #include <algorithm>
@@ -10,6 +12,15 @@
 #include <vector>
 
 namespace texttest {
+
+// Pixel tests read ink gaps and shapes, so they pin one face whose letters they were measured with: DejaVu
+// Sans, which also draws Arabic, so a neutral sign inside an Arabic run has the same ink on its own.
+inline engine::FontLibraryOptions PinnedFace() {
+    engine::FontLibraryOptions options = engine::FontLibraryOptions::Defaults();
+    options.defaultFont = {"truetype/dejavu/DejaVuSans.ttf", 0};
+    options.assets["Fonts/Main"] = options.defaultFont;
+    return options;
+}
 
 inline std::uint32_t Pixel(const SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +

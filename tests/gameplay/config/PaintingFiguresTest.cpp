@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,8 +31,9 @@ bool Cross(Pt a, Pt b, Pt c, Pt d) {
 
 } // namespace
 
-// Every item of the painting sets has its own figure: enough points, a fingertip apart on the level's
-// figure, inside its picture, and an outline a child can follow without crossing it.
+// Every item of the painting sets has its own figure: 8 to 16 points, evenly spaced two fingertips apart on
+// the level's figure, inside its picture, and an outline a child can follow without crossing it. (How
+// closely it follows its picture is measured against the built pictures, in the asset tests.)
 TEST(PaintingFigures, EveryPaintingItemHasAFollowableFigure) {
     std::vector<std::string> errors;
     const auto figures =
@@ -45,14 +47,17 @@ TEST(PaintingFigures, EveryPaintingItemHasAFollowableFigure) {
             const auto it = figures.find(name);
             ASSERT_NE(it, figures.end());
             const auto& shape = it->second;
-            EXPECT_GE(shape.size(), 6u);
-            EXPECT_LE(shape.size(), 14u);
+            EXPECT_GE(shape.size(), 8u);
+            EXPECT_LE(shape.size(), 16u);
             const std::size_t n = shape.size();
+            float shortest = 1e9f, longest = 0;
             for (std::size_t i = 0; i < n; ++i) {
                 const auto a = shape[i], b = shape[(i + 1) % n];
                 EXPECT_LE(std::abs(a.x), 0.55f);
                 EXPECT_LE(std::abs(a.y), 0.55f);
-                EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y) * PaintingTemplates::FigureSize, 0.6f) << i;
+                const float side = std::hypot(a.x - b.x, a.y - b.y) * PaintingTemplates::FigureSize;
+                EXPECT_GT(side, 0.7f) << i;
+                shortest = std::min(shortest, side), longest = std::max(longest, side);
                 for (std::size_t j = i + 2; j < n; ++j) {
                     if ((j + 1) % n == i) continue;
                     EXPECT_FALSE(Cross({a.x, a.y}, {b.x, b.y}, {shape[j].x, shape[j].y},
@@ -60,6 +65,7 @@ TEST(PaintingFigures, EveryPaintingItemHasAFollowableFigure) {
                         << "sides " << i << " and " << j << " cross";
                 }
             }
+            EXPECT_LE(longest, shortest * 2.6f) << "unevenly spaced";
         }
     }
 }
