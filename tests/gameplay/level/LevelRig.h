@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include "core/analytics/IAdvertismentController.h"
 #include "core/internet/IInternetConnection.h"
 #include "core/popups/PopupManager.h"
@@ -137,8 +138,12 @@ struct Fakes {
 class StubGameplay : public gameplay::CategoryGameplayController {
 public:
     void Initialize(engine::Camera&, gameplay::BaseProgressBar*) override { ++initialized; }
-    void StartGameplay() override { ++started; }
+    void StartGameplay() override {
+        ++started;
+        if (ThrowOnStart) throw std::runtime_error("an item set names a picture that does not exist");
+    }
     int initialized = 0, started = 0;
+    static inline bool ThrowOnStart = false; // an authoring error found only as the level begins
 };
 
 // A world with one scene per level, the application container with the fakes, and the level scene
