@@ -65,7 +65,8 @@ private:
     engine::Ref<engine::Camera> _camera;
     std::vector<std::vector<std::string>> _particleSets;
     const std::vector<std::string>* _chosen = nullptr;
-    std::vector<std::unique_ptr<core::utils::GenericPool<WinParticle>>> _particlePools;
+    // Shared so that a particle in flight can tell whether its pool still exists.
+    std::vector<std::shared_ptr<core::utils::GenericPool<WinParticle>>> _particlePools;
     std::function<void()> _onComplete;
     bool _launched = false;
     int _spawned = 0;
