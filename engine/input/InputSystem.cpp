@@ -210,7 +210,7 @@ void InputSystem::Emit(const World& world, PointerEvent event) {
 void InputSystem::Dispatch(const World& world, const PointerEvent& event) {
     switch (event.phase) {
     case PointerPhase::Began:
-        if (_enabled) PressAt(world, event);
+        PressAt(world, event);
         return;
     case PointerPhase::Moved: {
         const std::vector<Ref<UIItem>> pressed = _pressed;
@@ -230,16 +230,15 @@ void InputSystem::Dispatch(const World& world, const PointerEvent& event) {
 
 void InputSystem::PressAt(const World& world, const PointerEvent& event) {
     const Target target = ItemAt(world, event.position);
-    if (!target.item) return;
+    if (!target.item || !Reaches(*target.item)) return;
     std::vector<Ref<UIItem>> chain{Ref<UIItem>(target.item)};
     for (GameObject* o = target.item->Owner().ParentObject(); o; o = o->ParentObject())
         for (UIItem* item : o->GetComponents<UIItem>())
             if (item->ReceivesChildPresses()) chain.emplace_back(item);
     for (const auto& ref : chain) {
         // A handler of an earlier item may have turned input off or switched this item off.
-        if (!_enabled) return;
         UIItem* item = ref.Get();
-        if (!item || !item->IsActiveAndEnabled() || item->IsPressed()) continue;
+        if (!item || !Reaches(*item) || !item->IsActiveAndEnabled() || item->IsPressed()) continue;
         if (std::find(_pressed.begin(), _pressed.end(), ref) == _pressed.end()) _pressed.push_back(ref);
         item->BeginPress(event.id, event.position, target.camera);
     }
@@ -251,12 +250,12 @@ void InputSystem::ReleasePointer(const World& world, const PointerEvent& event, 
         if (UIItem* item = ref.Get(); item && item->IsPressed() && item->PointerId() == event.id) mine.push_back(ref);
     if (mine.empty()) return;
     if (!cancelled) _endedOnItem.push_back(event.id);
-    const Target over = !cancelled && _enabled ? ItemAt(world, event.position) : Target{};
+    const Target over = !cancelled ? ItemAt(world, event.position) : Target{};
     for (const auto& ref : mine) {
         UIItem* item = ref.Get();
         if (!item || !item->IsPressed() || item->PointerId() != event.id) continue;
         item->MovePointer(event.position);
-        const bool click = !cancelled && _enabled && !item->IsDraggable() && IsOver(*item, over.item);
+        const bool click = !cancelled && Reaches(*item) && !item->IsDraggable() && IsOver(*item, over.item);
         item->EndPress(click);
     }
 }
@@ -291,13 +290,17 @@ InputSystem::Target InputSystem::ItemAt(const World& world, Vec2 screenPoint) co
     return {};
 }
 
+bool InputSystem::Reaches(const UIItem& item) const {
+    return _enabled || item.AboveInputSwitch();
+}
+
 void InputSystem::SetInputEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
     if (enabled) return;
     const std::vector<Ref<UIItem>> pressed = _pressed;
     for (const auto& ref : pressed)
-        if (UIItem* item = ref.Get()) item->EndPress(false);
+        if (UIItem* item = ref.Get(); item && !item->AboveInputSwitch()) item->EndPress(false);
     UIItem* hovered = _hovered.Get();
     _hovered.Reset();
     if (hovered) hovered->SetHovered(false);

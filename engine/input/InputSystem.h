@@ -45,7 +45,8 @@ class World;
 // cancelled at once (OnRelease, never OnClick), the hovered item gets OnHoverExit, and until the switch
 // turns on again items get nothing. Pointers are still tracked: one that began while the switch was off, or
 // whose press was cancelled, never presses or clicks anything, even after the switch is back on. Keys and
-// Pointers() are not affected by the switch.
+// Pointers() are not affected by the switch, nor items above it (UIItem::SetAboveInputSwitch: the system's
+// alert dialog, which the game's own blocking must never leave unanswerable).
 class InputSystem : public Trackable {
 public:
     InputSystem() = default;
@@ -77,6 +78,8 @@ public:
     void ConsumeBackKey() { _backKeyConsumed = true; }
 
     void SetInputEnabled(bool enabled);
+    // Whether a press or click reaches the item: the switch is on, or the item is above it.
+    bool Reaches(const UIItem& item) const;
     bool InputEnabled() const { return _enabled; }
     bool AnyItemPressed() const;
     // This pointer's press, held by a UI item, ended (was let go, not cancelled) in the last update: its tap
