@@ -43,7 +43,8 @@ TEST(AutoPlayerDialogs, TheCloseQuestionOfTheRatingIsAnsweredAndTheRunGoesOn) {
     auto& popups = rig.World().ActiveScene().GetContainer()->Resolve<core::PopupManager>();
     popups.ShowPopup(core::PopupId::Rate);
     std::vector<std::string> lines;
-    app::AutoPlayer player(rig.Game().GetEngine(), Quick(), [&](const std::string& l) { lines.push_back(l); });
+    app::AutoPlayer player(rig.Game().GetEngine(), Quick(),
+                           [&](const std::string& l) { lines.push_back(l); });
     engine::AlertDialog& dialogs = rig.Game().GetEngine().Dialogs();
     bool asked = false;
     int shownCount = 0, closedCount = 0;
@@ -54,9 +55,10 @@ TEST(AutoPlayerDialogs, TheCloseQuestionOfTheRatingIsAnsweredAndTheRunGoesOn) {
             asked = asked || dialogs.IsShowing();
             return asked && !dialogs.IsShowing() && !popups.IsAnyPopupsOpened();
         },
-        60 * 30)) << "asked " << asked << " showing " << dialogs.IsShowing() << " popups "
-                    << popups.IsAnyPopupsOpened() << " gestures " << player.Gestures() << " shown " << shownCount << " closed " << closedCount << " scene "
-                    << rig.SceneName();
+        60 * 30))
+        << "asked " << asked << " showing " << dialogs.IsShowing() << " popups " << popups.IsAnyPopupsOpened()
+        << " gestures " << player.Gestures() << " shown " << shownCount << " closed " << closedCount
+        << " scene " << rig.SceneName();
     EXPECT_FALSE(player.Stalled());
 }
 
@@ -68,10 +70,11 @@ TEST(AutoPlayerDialogs, AQuestionIsDismissedNeverAnsweredWithItsButtons) {
     app::AutoPlayer player(rig.Game().GetEngine(), Quick(), [](const std::string&) {});
     std::vector<std::string> answers;
     engine::AlertDialog& dialogs = rig.Game().GetEngine().Dialogs();
-    dialogs.Show({"Attention",
-                  "Quit the game?",
-                  {{"Quit", [&] { answers.push_back("quit"); }}, {"Stay", [&] { answers.push_back("stay"); }}},
-                  [&] { answers.push_back("dismissed"); }});
+    dialogs.Show(
+        {"Attention",
+         "Quit the game?",
+         {{"Quit", [&] { answers.push_back("quit"); }}, {"Stay", [&] { answers.push_back("stay"); }}},
+         [&] { answers.push_back("dismissed"); }});
     ASSERT_TRUE(rig.RunUntil([&] { return !dialogs.IsShowing(); }, 60 * 10));
     EXPECT_EQ(answers, std::vector<std::string>{"dismissed"});
 }

@@ -9,9 +9,9 @@
 #include "gameplay/scenes/LevelScene.h"
 #include "support/FingerEvents.h"
 
+#include "BuildPaths.h"
 #include <string>
 #include <vector>
-#include "BuildPaths.h"
 
 using namespace leveltest;
 using gameplay::CategoryID;
@@ -141,8 +141,8 @@ TEST(HomeButton, TheAdvertIsAskedForOnlyPastTheThirdCycle) {
         ASSERT_TRUE(home.rig.RunUntil([&] { return home.ConfirmShown(); }, 120));
         home.TapPopupButton("Window/YesButton");
         // The flags are set when the popup has gone and before the menu loads.
-        ASSERT_TRUE(home.rig.RunUntil([&] { return frontend::MainMenuController::ForceShowSelectCategory; },
-                                      240));
+        ASSERT_TRUE(
+            home.rig.RunUntil([&] { return frontend::MainMenuController::ForceShowSelectCategory; }, 240));
         EXPECT_EQ(frontend::MainMenuController::ForceShowInterstitial, cycle > 3);
         EXPECT_TRUE(home.rig.RunUntil([&] { return home.rig.SceneName() == "MainMenu"; }, 900));
     }

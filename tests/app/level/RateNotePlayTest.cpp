@@ -6,17 +6,17 @@
 #include "core/popups/AbstractPopupScreen.h"
 #include "core/popups/PopupCamera.h"
 #include "core/popups/PopupManager.h"
+#include "core/textinput/RichTextInput.h"
 #include "engine/Engine.h"
 #include "engine/InputScript.h"
 #include "engine/device/DeviceServices.h"
-#include "frontend/rate/PopupRate.h"
-#include "engine/ui/AlertDialog.h"
 #include "engine/text/Label.h"
-#include "core/textinput/RichTextInput.h"
+#include "engine/ui/AlertDialog.h"
+#include "frontend/rate/PopupRate.h"
 #include "support/FingerEvents.h"
 
-#include <string>
 #include "BuildPaths.h"
+#include <string>
 
 using namespace leveltest;
 
@@ -71,7 +71,8 @@ public:
     // The parents' question answered with the right digit, as a parent taps it.
     bool AnswerGate() {
         if (!rig.RunUntil([&] { return Settled(core::PopupId::PopupParentControlAge); }, 240)) return false;
-        auto* gate = dynamic_cast<core::MathParentalControl*>(&rig.Container().Resolve<core::IParentalControl>());
+        auto* gate =
+            dynamic_cast<core::MathParentalControl*>(&rig.Container().Resolve<core::IParentalControl>());
         if (!gate || !gate->CurrentQuestion()) return false;
         const int answer = core::MathParentalControl::Questions[*gate->CurrentQuestion()].Answer();
         return Tap("Window/Digit" + std::to_string(answer));
@@ -116,7 +117,10 @@ TEST(RateNote, WhatIsTypedInTheNoteGoesIntoTheMail) {
         note.rig.Frames(10);
         auto* rate = dynamic_cast<frontend::PopupRate*>(note.Top());
         ASSERT_NE(rate, nullptr);
-        auto* field = rate->Owner().FindChild("Window/FeedbackPage/NoteField")->Owner().GetComponent<core::RichTextInput>();
+        auto* field = rate->Owner()
+                          .FindChild("Window/FeedbackPage/NoteField")
+                          ->Owner()
+                          .GetComponent<core::RichTextInput>();
         ASSERT_NE(field, nullptr);
         ASSERT_NE(field->InputField(), nullptr);
         EXPECT_FALSE(field->InputField()->Text().empty()); // shown as typed

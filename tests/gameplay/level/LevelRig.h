@@ -1,5 +1,4 @@
 #pragma once
-#include <stdexcept>
 #include "core/analytics/IAdvertismentController.h"
 #include "core/internet/IInternetConnection.h"
 #include "core/popups/PopupManager.h"
@@ -22,6 +21,7 @@
 #include "gameplay/level/ISelectCategoryRequest.h"
 #include "gameplay/level/ISubcategoryContent.h"
 #include "support/FrameSteps.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
