@@ -14,6 +14,7 @@
 #include "engine/input/UIItem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraOrder.h"
+#include "engine/ui/AlertDialog.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/BaseTutorialItem.h"
 
@@ -235,6 +236,27 @@ bool AutoPlayer::PopupButton(engine::Vec2& screen) const {
     return false;
 }
 
+bool AutoPlayer::AnswerAlertDialog(double now) {
+    engine::AlertDialog& dialogs = _engine.Dialogs();
+    if (!dialogs.IsShowing()) {
+        _dialogSince = -1;
+        return false;
+    }
+    _idleSince = now;
+    if (_dialogSince < 0) _dialogSince = now;
+    if (now - _dialogSince < _options.thinkSeconds) return true;
+    // A corner of the screen lies beside the panel, on the backdrop that takes every touch.
+    const engine::Vec2 corner{4, 4};
+    engine::UIItem* hit = _engine.Input().ItemAt(_engine.GetWorld(), corner).item;
+    if (!hit || hit->Owner().Name() != "Backdrop") return true;
+    _dialogSince = -1;
+    _steps = {{0, corner}, {2, corner}};
+    _nextStep = 0;
+    ++_gestures;
+    ++_sceneGestures;
+    return true;
+}
+
 void AutoPlayer::OnFrame() {
     if (!_stopReason.empty()) return;
     const double now = Now();
@@ -252,6 +274,7 @@ void AutoPlayer::OnFrame() {
         return;
     }
     if (now < _readyAt) return;
+    if (AnswerAlertDialog(now)) return;
 
     gameplay::BaseTutorialController* controller = Controller();
     gameplay::BaseTutorialItem* hint = controller ? Choose(*controller) : nullptr;
@@ -275,6 +298,7 @@ void AutoPlayer::OnFrame() {
             char line[160];
             std::snprintf(line, sizeof line, "nothing to act on in %s for %.0f s; stopping", _scene.c_str(),
                           _options.idleLimitSeconds);
+            _stalled = true;
             Stop(line);
         }
         return;

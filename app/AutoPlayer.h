@@ -28,7 +28,8 @@ namespace app {
 // nothing of the scenes beyond their registered hints.
 //
 // A shown popup that offers no hint (the win popup at a chain's end) is answered the same patient way:
-// after a while its next button, else its close button, is pressed.
+// after a while its next button, else its close button, is pressed. An alert dialog over everything is
+// dismissed with a tap beside it.
 //
 // It prints a line per scene left, with the time spent there; with quitAfterChain it stops the run once it
 // is back at the main menu after a level, and, with an idle limit, when a scene offers nothing to act on
@@ -67,6 +68,8 @@ public:
     // A line for each gesture it was shown that a finger could not make: a point of the press, the drag
     // or the drop off the screen or outside its safe area. A test that sees one fails.
     const std::vector<std::string>& OutOfReach() const { return _outOfReach; }
+    // It stopped because nothing could be done: a run that stalled, which must not pass.
+    bool Stalled() const { return _stalled; }
 
 private:
     struct Step {
@@ -83,10 +86,15 @@ private:
     bool Plan(gameplay::BaseTutorialItem& hint);
     // The screen point of a shown popup's button to press when no hint is there, if any.
     bool PopupButton(engine::Vec2& screen) const;
+    // An alert dialog up: after a patient look, a tap beside its panel, the parent's way of going on without
+    // leaving the app (the dialog's dismiss). True while a dialog holds the turn.
+    bool AnswerAlertDialog(double now);
     void Stop(std::string reason);
     void Send(engine::ScriptCommand::Kind kind, engine::Vec2 screen);
     double Now() const;
     double _popupSince = -1;
+    double _dialogSince = -1;
+    bool _stalled = false;
 
     engine::Engine& _engine;
     Options _options;

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
         player = std::make_unique<app::AutoPlayer>(game.GetEngine(),
                                                    app::AutoPlayer::ForRun(parsed.options.headless));
     const int code = game.Run();
+    // A run the automatic player gave up on failed, whatever the game answered.
+    const bool stalled = player && player->Stalled();
     player.reset();
-    return code;
+    return stalled && code == 0 ? 3 : code;
 }

@@ -36,12 +36,26 @@ constexpr const char* Tag = "Engine";
 constexpr SDL_TouchID ScriptTouchId = 4242;
 
 std::filesystem::path DefaultDataDir(const EngineOptions& o) {
+    // An empty or relative XDG_DATA_HOME counts as unset, as the XDG rule says: else the folder would land
+    // at the root or wherever the app was started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && (xdg[0] == '\0' || xdg[0] != '/')) {
+        LogWarning(Tag, "XDG_DATA_HOME is empty or not absolute; it is ignored");
+        ::unsetenv("XDG_DATA_HOME");
+    }
     if (char* p = SDL_GetPrefPath(o.organisation.c_str(), o.application.c_str())) {
         std::filesystem::path path(p);
         SDL_free(p);
         return path;
     }
-    return std::filesystem::temp_directory_path() / o.application;
+    // Never a shared, predictable temporary path: a private one, and nothing kept after the run.
+    std::string pattern = (std::filesystem::temp_directory_path() / (o.application + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) {
+        LogError(Tag, std::string("no data folder for the app (") + SDL_GetError() + "); this run uses its own folder " +
+                          pattern);
+        return pattern;
+    }
+    LogError(Tag, "no data folder for the app and no private temporary one");
+    return {};
 }
 } // namespace
 

@@ -152,7 +152,7 @@ FileResult<std::vector<std::uint8_t>> FileManager::LoadBytes(std::string_view pa
     if (!file.Ok()) return Result(static_cast<const FileStatus&>(file));
     std::error_code ec;
     if (!std::filesystem::exists(file.value, ec)) return {};
-    auto bytes = engine::ReadFile(file.value); // logs its failure
+    auto bytes = engine::ReadFile(file.value, MaxBytesFileSize, true); // logs its failure
     if (!bytes) return Result(FileStatus::Fail(FileError::ReadFailed, "cannot read " + file.value.string()));
     return Result(std::vector<std::uint8_t>(bytes->begin(), bytes->end()));
 }
@@ -160,6 +160,9 @@ FileResult<std::vector<std::uint8_t>> FileManager::LoadBytes(std::string_view pa
 FileStatus FileManager::SaveBytes(std::string_view path, std::span<const std::uint8_t> bytes) {
     const auto file = Resolve(path);
     if (!file.Ok()) return file;
+    if (bytes.size() > MaxBytesFileSize)
+        return Fail(FileError::WriteFailed, "refused to write " + Quote(path) + ": larger than " +
+                                                std::to_string(MaxBytesFileSize) + " bytes");
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!engine::WriteFileAtomic(file.value, view)) // logs its failure
         return FileStatus::Fail(FileError::WriteFailed, "cannot write " + file.value.string());
@@ -172,7 +175,7 @@ FileResult<std::string> FileManager::Load(std::string_view path) {
     if (!file.Ok()) return Result(static_cast<const FileStatus&>(file));
     std::error_code ec;
     if (!std::filesystem::exists(file.value, ec)) return {};
-    const auto raw = engine::ReadFile(file.value); // logs its failure
+    const auto raw = engine::ReadFile(file.value, MaxDocumentFileSize, true); // logs its failure
     if (!raw) return Result(FileStatus::Fail(FileError::ReadFailed, "cannot read " + file.value.string()));
     auto text = Base64Decode(*raw);
     if (!text)
@@ -188,7 +191,12 @@ FileStatus FileManager::Save(std::string_view path, std::string_view text) {
     if (!file.Ok()) return file;
     if (!IsUtf8(text))
         return Fail(FileError::WriteFailed, "refused to write non-UTF-8 text to " + Quote(path));
-    if (!engine::WriteFileAtomic(file.value, Base64Encode(text))) // logs its failure
+    const std::string encoded = Base64Encode(text);
+    // What could not be read back is not written: the old file stays.
+    if (encoded.size() > MaxDocumentFileSize)
+        return Fail(FileError::WriteFailed, "refused to write " + Quote(path) + ": larger than " +
+                                                std::to_string(MaxDocumentFileSize) + " bytes");
+    if (!engine::WriteFileAtomic(file.value, encoded)) // logs its failure
         return FileStatus::Fail(FileError::WriteFailed, "cannot write " + file.value.string());
     return {};
 }

@@ -39,6 +39,10 @@ namespace core::utils {
 class FileManager {
 public:
     static constexpr std::string_view CacheFolderName = "AppCache";
+    // Files of the cache stop there, read or written, with a log line: far above any document the game
+    // keeps, so a file swapped for an endless device or a huge one costs no more than this.
+    static constexpr std::size_t MaxDocumentFileSize = 8u << 20; // as stored, in Base64
+    static constexpr std::size_t MaxBytesFileSize = 8u << 20;
 
     // `resources` (may be null: LoadFromResources then finds nothing) must outlive the configuration.
     static void Configure(std::filesystem::path persistentDataFolder, const engine::Resources* resources);

@@ -17,13 +17,16 @@ public:
     // Hong Kong Chinese reads as Taiwanese when that is supported; an unsupported result is empty.
     std::string GetLanguageWithDialect() const override;
     // Ukrainian and Belarusian read as Russian, and on Android the old Indonesian code "in" as "id", where
-    // the code itself is unsupported and the other is supported; an unsupported result is empty.
+    // the code itself is unsupported and the other is supported; a language with one dialect table only
+    // reads as that table; an unsupported result is empty.
     std::string GetLanguage() const override;
 
     const LocalizationLanguagesSettings& Settings() const { return _settings; }
     bool AutoDetectLanguage() const { return _settings.AutoDetectLanguage(); }
 
 private:
+    std::string OnlyTableOf(const std::string& language) const;
+
     LocalizationLanguagesSettings _settings;
     engine::RuntimePlatform _platform;
 };

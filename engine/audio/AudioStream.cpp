@@ -26,7 +26,8 @@ struct AudioStream::Queue {
         {
             std::lock_guard lock(mutex);
             taken = std::min(length, bytes.size() - read);
-            std::memcpy(out, bytes.data() + read, taken);
+            // A queue that never held data has no buffer at all: nothing to copy.
+            if (taken > 0) std::memcpy(out, bytes.data() + read, taken);
             read += taken;
             if (read == bytes.size()) {
                 bytes.clear();

@@ -67,6 +67,10 @@ void TextInput::Insert(std::string_view utf8) {
 }
 
 bool TextInput::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYUP && _closingKey != SDLK_UNKNOWN && event.key.keysym.sym == _closingKey) {
+        _closingKey = SDLK_UNKNOWN;
+        return true;
+    }
     if (_status != KeyboardStatus::Visible) return false;
     switch (event.type) {
     case SDL_TEXTINPUT:
@@ -83,8 +87,10 @@ bool TextInput::HandleEvent(const SDL_Event& event) {
             if (_composition.empty()) PopLastCodePoint(_text);
         } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
             Finish(KeyboardStatus::Done);
+            _closingKey = key;
         } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             Finish(KeyboardStatus::Canceled);
+            _closingKey = key;
         } else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
             if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_HasClipboardText()) {
                 char* clip = SDL_GetClipboardText();

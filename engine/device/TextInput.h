@@ -66,6 +66,8 @@ private:
     KeyboardType _type = KeyboardType::Default;
     std::string _text;
     std::string _composition;
+    // The key whose press closed the keyboard: its release belongs to the keyboard too.
+    SDL_Keycode _closingKey = SDLK_UNKNOWN;
 };
 
 } // namespace engine

@@ -14,6 +14,8 @@ bool UrlOpener::Open(std::string_view url) {
     }
     if (_recording) {
         _recorded.emplace_back(url);
+        // A headless run shows what a person would have opened.
+        LogInfo("UrlOpener", "recorded, not opened: " + std::string(url));
         return true;
     }
     const std::string link(url);

@@ -51,8 +51,11 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Other buttons than the left one only tell where the mouse is.
-        if (e.button.button != SDL_BUTTON_LEFT) QueueMouse(RawKind::Move, e.button.which, e.button.x, e.button.y);
-        else QueueMouse(e.type == SDL_MOUSEBUTTONDOWN ? RawKind::Down : RawKind::Up, e.button.which, e.button.x, e.button.y);
+        if (e.button.button != SDL_BUTTON_LEFT)
+            QueueMouse(RawKind::Move, e.button.which, e.button.x, e.button.y);
+        else
+            QueueMouse(e.type == SDL_MOUSEBUTTONDOWN ? RawKind::Down : RawKind::Up, e.button.which,
+                       e.button.x, e.button.y);
         return;
     case SDL_MOUSEMOTION:
         QueueMouse(RawKind::Move, e.motion.which, e.motion.x, e.motion.y);
@@ -73,8 +76,10 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         return;
     }
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_LEAVE) _queue.push_back({RawKind::MouseLeft});
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _queue.push_back({RawKind::CancelAll});
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+            _queue.push_back({RawKind::MouseLeft});
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            _queue.push_back({RawKind::CancelAll});
         return;
     case SDL_APP_WILLENTERBACKGROUND:
         _queue.push_back({RawKind::CancelAll});
@@ -92,7 +97,9 @@ void InputSystem::QueueMouse(RawKind kind, Uint32 which, Sint32 x, Sint32 y) {
     _queue.push_back(raw);
 }
 
-void InputSystem::CancelAllPointers() { _queue.push_back({RawKind::CancelAll}); }
+void InputSystem::CancelAllPointers() {
+    _queue.push_back({RawKind::CancelAll});
+}
 
 void InputSystem::SetWindowSize(int width, int height) {
     _windowWidth = std::max(0, width);
@@ -116,7 +123,8 @@ InputSystem::HeldPointer* InputSystem::FindHeld(const RawEvent& raw) {
 
 int InputSystem::FreeFingerId() const {
     for (int id = 0;; ++id) {
-        const bool held = std::any_of(_held.begin(), _held.end(), [id](const HeldPointer& h) { return h.id == id; });
+        const bool held =
+            std::any_of(_held.begin(), _held.end(), [id](const HeldPointer& h) { return h.id == id; });
         if (!held && std::find(_endedIds.begin(), _endedIds.end(), id) == _endedIds.end()) return id;
     }
 }
@@ -171,7 +179,8 @@ void InputSystem::Update(World& world) {
             continue;
         }
         if (!held) continue; // motion of a pointer that is not down, or an up whose down came before us
-        const PointerEvent event{held->id, raw.kind == RawKind::Up ? PointerPhase::Ended : PointerPhase::Moved,
+        const PointerEvent event{held->id,
+                                 raw.kind == RawKind::Up ? PointerPhase::Ended : PointerPhase::Moved,
                                  position, position - held->position, held->start};
         held->position = position;
         if (raw.kind == RawKind::Up) {
@@ -182,7 +191,8 @@ void InputSystem::Update(World& world) {
     }
 
     for (const HeldPointer& h : _held) {
-        const bool seen = std::any_of(_frame.begin(), _frame.end(), [&](const PointerEvent& e) { return e.id == h.id; });
+        const bool seen =
+            std::any_of(_frame.begin(), _frame.end(), [&](const PointerEvent& e) { return e.id == h.id; });
         if (!seen) _frame.push_back({h.id, PointerPhase::Stationary, h.position, {}, h.start});
     }
     UpdateHover(world);
@@ -194,7 +204,8 @@ void InputSystem::Update(World& world) {
 
 void InputSystem::Emit(const World& world, PointerEvent event) {
     if (event.phase == PointerPhase::Moved) {
-        auto last = std::find_if(_frame.rbegin(), _frame.rend(), [&](const PointerEvent& e) { return e.id == event.id; });
+        auto last = std::find_if(_frame.rbegin(), _frame.rend(),
+                                 [&](const PointerEvent& e) { return e.id == event.id; });
         if (last != _frame.rend() && last->phase == PointerPhase::Moved) {
             last->position = event.position;
             last->delta = last->delta + event.delta;
@@ -231,7 +242,8 @@ void InputSystem::Dispatch(const World& world, const PointerEvent& event) {
 void InputSystem::PressAt(const World& world, const PointerEvent& event) {
     const Target target = LiveItemAt(world, event.position);
     if (!target.item) return;
-    const bool exempt = target.camera && target.camera->KeepsInputWhenBlocked();
+    const bool exempt =
+        target.item->AboveInputSwitch() || (target.camera && target.camera->KeepsInputWhenBlocked());
     std::vector<Ref<UIItem>> chain{Ref<UIItem>(target.item)};
     for (GameObject* o = target.item->Owner().ParentObject(); o; o = o->ParentObject())
         for (UIItem* item : o->GetComponents<UIItem>())
@@ -249,7 +261,8 @@ void InputSystem::PressAt(const World& world, const PointerEvent& event) {
 void InputSystem::ReleasePointer(const World& world, const PointerEvent& event, bool cancelled) {
     std::vector<Ref<UIItem>> mine;
     for (const auto& ref : _pressed)
-        if (UIItem* item = ref.Get(); item && item->IsPressed() && item->PointerId() == event.id) mine.push_back(ref);
+        if (UIItem* item = ref.Get(); item && item->IsPressed() && item->PointerId() == event.id)
+            mine.push_back(ref);
     if (mine.empty()) return;
     if (!cancelled) _endedOnItem.push_back(event.id);
     const Target over = !cancelled ? LiveItemAt(world, event.position) : Target{};
@@ -257,7 +270,8 @@ void InputSystem::ReleasePointer(const World& world, const PointerEvent& event, 
         UIItem* item = ref.Get();
         if (!item || !item->IsPressed() || item->PointerId() != event.id) continue;
         item->MovePointer(event.position);
-        const bool click = !cancelled && Live(*item) && !item->IsDraggable() && IsOver(*item, over.item);
+        const bool click = !cancelled && Live(*item, item->PressCamera()) && !item->IsDraggable() &&
+                           IsOver(*item, over.item);
         item->EndPress(click);
     }
 }
@@ -293,7 +307,8 @@ InputSystem::Target InputSystem::ItemAt(const World& world, Vec2 screenPoint) co
 }
 
 InputSystem::Target InputSystem::LiveItemAt(const World& world, Vec2 screenPoint) const {
-    if (_enabled) return ItemAt(world, screenPoint);
+    const Target top = ItemAt(world, screenPoint);
+    if (_enabled || (top.item && top.item->AboveInputSwitch())) return top;
     const Physics physics(world);
     for (Camera* camera : CamerasForInput(world)) {
         if (!camera->KeepsInputWhenBlocked() || !camera->PixelRect().Contains(screenPoint)) continue;
@@ -304,10 +319,8 @@ InputSystem::Target InputSystem::LiveItemAt(const World& world, Vec2 screenPoint
     return {};
 }
 
-bool InputSystem::Live(const UIItem& item) const {
-    if (_enabled) return true;
-    const Camera* camera = item.PressCamera();
-    return camera && camera->KeepsInputWhenBlocked();
+bool InputSystem::Live(const UIItem& item, const Camera* camera) const {
+    return _enabled || item.AboveInputSwitch() || (camera && camera->KeepsInputWhenBlocked());
 }
 
 void InputSystem::SetInputEnabled(bool enabled) {
@@ -316,7 +329,7 @@ void InputSystem::SetInputEnabled(bool enabled) {
     if (enabled) return;
     const std::vector<Ref<UIItem>> pressed = _pressed;
     for (const auto& ref : pressed)
-        if (UIItem* item = ref.Get(); item && !Live(*item)) item->EndPress(false);
+        if (UIItem* item = ref.Get(); item && !Live(*item, item->PressCamera())) item->EndPress(false);
     // The hover comes back at the next update where a camera keeps its input.
     UIItem* hovered = _hovered.Get();
     _hovered.Reset();
@@ -324,7 +337,8 @@ void InputSystem::SetInputEnabled(bool enabled) {
 }
 
 bool InputSystem::AnyItemPressed() const {
-    return std::any_of(_pressed.begin(), _pressed.end(), [](const Ref<UIItem>& r) { return r && r->IsPressed(); });
+    return std::any_of(_pressed.begin(), _pressed.end(),
+                       [](const Ref<UIItem>& r) { return r && r->IsPressed(); });
 }
 
 bool InputSystem::PressEndedOnItem(int pointerId) const {

@@ -45,9 +45,10 @@ class World;
 // cancelled at once (OnRelease, never OnClick), the hovered item gets OnHoverExit, and until the switch
 // turns on again items get nothing. Pointers are still tracked: one that began while the switch was off, or
 // whose press was cancelled, never presses or clicks anything, even after the switch is back on. Keys and
-// Pointers() are not affected by the switch. Cameras set to keep their input while blocked are the
-// exception: while the switch is off, presses are still looked up through them alone, and what they
-// pressed is neither cancelled by the switch nor kept from clicking.
+// Pointers() are not affected by the switch, nor items above it (UIItem::SetAboveInputSwitch: the system's
+// alert dialog, which the game's own blocking must never leave unanswerable). Cameras set to keep their
+// input while blocked are the other exception: while the switch is off, presses are still looked up through
+// them, and what they pressed is neither cancelled by the switch nor kept from clicking.
 class InputSystem : public Trackable {
 public:
     InputSystem() = default;
@@ -130,9 +131,12 @@ private:
     void PressAt(const World& world, const PointerEvent& event);
     void ReleasePointer(const World& world, const PointerEvent& event, bool cancelled);
     void UpdateHover(const World& world);
-    // ItemAt, through only the cameras that keep their input while the switch is off.
+    // ItemAt while the switch is on; while it is off, an item above the switch, else what the cameras that
+    // keep their input see.
     Target LiveItemAt(const World& world, Vec2 screenPoint) const;
-    bool Live(const UIItem& item) const;
+    // Whether a press or click reaches the item: the switch is on, the item is above it, or its camera keeps
+    // its input.
+    bool Live(const UIItem& item, const Camera* camera) const;
     void CancelHeld(const World& world);
 
     std::vector<RawEvent> _queue;

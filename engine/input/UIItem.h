@@ -46,6 +46,9 @@ public:
     // its content): it is pressed with them, right after them, by the same pointer.
     bool ReceivesChildPresses() const { return _receivesChildPresses; }
     void SetReceivesChildPresses(bool receives) { _receivesChildPresses = receives; }
+    // An item of the system's own (an alert dialog) that the game's input switch does not reach.
+    bool AboveInputSwitch() const { return _aboveInputSwitch; }
+    void SetAboveInputSwitch(bool above) { _aboveInputSwitch = above; }
 
     // Cancels the presses of the items on objects under this one (not this item's own press): each gets
     // OnRelease now and never OnClick; their pointers go on without pressing anything.
@@ -75,6 +78,7 @@ private:
 
     std::vector<Ref<UIItemHelper>> _helpers; // in the order they were enabled
     bool _receivesChildPresses = false;
+    bool _aboveInputSwitch = false;
     bool _pressed = false;
     bool _hovered = false;
     int _pointerId = 0;

@@ -92,16 +92,33 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool AbsentOrRegularFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                    bool regularOnly) {
+    // Non-blocking only for the open: a FIFO with no writer would hold it for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR) LogFailure("cannot open", path, errno);
         return std::nullopt;
     }
     std::string content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        content.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (regularOnly) {
+        if (!statted || !S_ISREG(info.st_mode)) {
+            LogError(Tag, "refused " + path.string() + ": not a regular file");
+            ::close(fd);
+            return std::nullopt;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    if (statted && info.st_size > 0) content.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
     char buffer[64 * 1024];
     for (;;) {
         if (content.size() > maxBytes) {

@@ -16,7 +16,14 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
 
 // The whole content of a file, byte for byte. Empty when the file is absent (quietly), cannot be read or
 // holds more than `maxBytes` (with a log line; a device or pipe that never ends stops there too).
+// With `regularOnly`, anything but a regular file (a FIFO, a device, a socket, a folder) is refused with a
+// log line without waiting on it: the form for files in the data folder, which a hostile disk may swap.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
-                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+                                    bool regularOnly = false);
+
+// True when nothing is at `path` or a regular file is (links followed): what may be opened for appending
+// without blocking on a FIFO or writing into a device.
+bool AbsentOrRegularFile(const std::filesystem::path& path);
 
 } // namespace engine

@@ -83,6 +83,8 @@ void AlertDialog::Build(const AlertDialogContent& content) {
     Picture(backdrop, MakeSolid(4, 4, {0.05f, 0.04f, 0.12f, 0.5f}), 4.0f / 80.0f);
     backdrop.AddComponent<BoxCollider>(Vec3{80, 80, 0});
     auto& backdropItem = backdrop.AddComponent<UIItem>();
+    // A system dialog: whatever the game has switched off, it can be answered.
+    backdropItem.SetAboveInputSwitch(true);
     _subscriptions.push_back(backdropItem.OnClick.Subscribe([this] { Answer(_current.dismissAction); }));
 
     // Lay the texts out first: the panel grows to fit them.
@@ -126,6 +128,7 @@ void AlertDialog::Build(const AlertDialogContent& content) {
                                         static_cast<int>(ButtonHeight * PixelsPerUnit), 46, fill));
         button.AddComponent<BoxCollider>(Vec3{ButtonWidth, ButtonHeight, 0});
         auto& item = button.AddComponent<UIItem>();
+        item.SetAboveInputSwitch(true);
         GameObject& caption = Child(_world, button, "Caption", {0, 0, -0.1f});
         auto& captionLabel = caption.AddComponent<Label>(_text);
         captionLabel.SetText(content.buttons[i].label);

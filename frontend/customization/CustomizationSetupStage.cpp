@@ -119,8 +119,9 @@ void CustomizationSetupStage::Drift(engine::Label& label) {
     // Moves at a fixed speed, so the time follows the distance; a tiny step still takes a frame.
     _tweens.LocalMove(t, target, std::max(distance * parentScale / DriftSpeed, 0.05f))
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this, ref] {
-            if (ref) Drift(*ref);
+        .OnComplete([self = engine::Ref<CustomizationSetupStage>(this), ref] {
+            // The wander ends with the page: a closed or gone page sets no new target.
+            if (self && ref && self->IsActiveAndEnabled()) self->Drift(*ref);
         });
 }
 

@@ -88,9 +88,11 @@ void BaseRatePopup::OnRateResult(bool good) {
 
 void BaseRatePopup::OnFeedbackSend(const std::string& text) {
     if (_sendClicked || !_rate) return;
-    _sendClicked = true;
-    // Mail leaves the app: behind the parents' gate like every outward link.
+    // Mail leaves the app: behind the parents' gate like every outward link. Send stays open until the
+    // gate lets the mail through, so an abandoned or failed question can be asked again.
     _rate->Links().Gate(*this, core::ParentalControlSettings::AppParentalControlShowMode, [this, text] {
+        if (_sendClicked) return;
+        _sendClicked = true;
         Log(RateAction::Refuse);
         if (_feedback) {
             const std::string address = _teams ? _teams->GetSupportEmail()

@@ -1,5 +1,7 @@
 #include "frontend/rate/PopupRate.h"
 
+#include "engine/Log.h"
+
 #include "core/analytics/BaseEventsSender.h"
 #include "core/dialogs/ISystemDialogService.h"
 #include "core/internet/LostInternetMessage.h"
@@ -10,6 +12,7 @@
 #include "core/ui/InputBlockManager.h"
 #include "core/utils/Random.h"
 #include "engine/Container.h"
+#include "engine/Log.h"
 #include "engine/tween/TweenEngine.h"
 #include "frontend/feedback/FeedbackController.h"
 #include "frontend/rate/PopupRateSmile.h"
@@ -156,11 +159,16 @@ void PopupRate::AskToClosePopup(Action onSuccess, Action onFailed) {
         core::InputBlockManager::SetInputState(*self, true);
         if (onFailed) onFailed();
     };
-    _dialogs->Show(core::MobileSystemDialog(
+    const bool shown = _dialogs->Show(core::MobileSystemDialog(
         Text("Common.Alert.Attension"), Text("Popup.Rate.CloseWarning"),
         {core::MobileSystemDialogButton(Text("Popup.Rate.CloseWarning.NoButton"), no),
          core::MobileSystemDialogButton(Text("Popup.Rate.CloseWarning.YesButton"), yes)},
         yes));
+    // Without the question the close goes ahead, as it does with no dialog service: the stack never waits.
+    if (!shown) {
+        engine::LogWarning("PopupRate", "the close question could not be shown; closing");
+        yes();
+    }
 }
 
 void PopupRate::OnHidden() {

@@ -1,9 +1,13 @@
 #include "frontend/rate/RatePopupTemplate.h"
 
 #include "core/popups/PopupArt.h"
+#include "core/textinput/RichTextInput.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/UIItem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/text/Label.h"
 #include "engine/tween/TweenEngine.h"
 #include "frontend/rate/BaseRatePopup.h"
 #include "frontend/rate/PopupRate.h"
@@ -52,6 +56,29 @@ void Face(core::PopupArt& art, engine::Transform& face, const Smile& smile) {
     }
     art.Disc(face, {0, -0.2f}, 1.3f, Color{0.55f, 0.16f, 0.2f}, {0, 0, 0, 0}, 0, Top);
     art.Disc(face, {0, 0.02f}, 1.45f, smile.fill, {0, 0, 0, 0}, 0, Top + 1);
+}
+
+// The field a parent writes the note in: a tap opens the keyboard, what is typed shows in it.
+core::RichTextInput& NoteField(core::PopupArt& art, engine::Transform& page, engine::Container& c) {
+    constexpr Vec2 size{12.0f, 2.6f};
+    engine::GameObject& field = art.World().CreateObject("NoteField", &page);
+    field.GetTransform().SetLocalPosition({0, -0.2f, 0});
+    engine::Transform& t = field.GetTransform();
+    art.RoundedRect(t, {0, 0}, size, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1, "Box");
+    field.AddComponent<engine::BoxCollider>(engine::Vec3{size.x, size.y, 0});
+    field.AddComponent<engine::UIItem>();
+    auto& input = field.AddComponent<core::RichTextInput>();
+    input.Inject(c);
+    if (engine::GameObject* text = art.Label(
+            t, {0, 0}, "",
+            Style{.size = 0.56f, .color = P::Ink, .wrapWidth = size.x - 1.6f, .box = {size.x - 1.6f, size.y - 0.4f},
+                  .minSize = 0.3f},
+            Content + 2))
+        input.SetInputField(text->GetComponentInChildren<engine::Label>(true));
+    input.SetEmptyDisplayText(art.Label(t, {0, 0}, core::PopupArt::Words{"Logo.Age.Placeholder", "Tap to type"},
+                                        Style{.size = 0.6f, .color = P::Pebble, .box = {size.x - 1.6f, 1.4f}},
+                                        Content + 1));
+    return input;
 }
 
 engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engine::Container& c) {
@@ -103,8 +130,7 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     art.Label(p2, {0, 2.15f},
               core::PopupArt::Words{"Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."},
               Style{.size = 0.66f, .color = P::Ink, .wrapWidth = 12.0f, .box = {12.0f, 1.6f}}, Content);
-    art.RoundedRect(p2, {0, -0.2f}, {12.0f, 2.6f}, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1,
-                    "NoteField");
+    core::RichTextInput& note = NoteField(art, p2, c);
     art.Label(p2, {-5.2f, 0.55f}, "\u270E", Style{.size = 0.8f, .color = P::PebbleEdge}, Content + 1);
     engine::GameObject& send =
         art.ButtonBody(p2, {0, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
@@ -114,6 +140,9 @@ engine::GameObject& BuildRate(engine::World& w, engine::Transform* parent, engin
     sendButton.SetPopup(&screen);
     page2.SetActive(false);
 
+    screen.SetFeedbackText([field = engine::Ref<core::RichTextInput>(&note)] {
+        return field ? field->Text() : std::string();
+    });
     screen.SetParts(smiles, {&page1}, {&page2}, elements);
     screen.SetCloseButton(&art.CornerClose(t, size, c));
     return root;
@@ -173,8 +202,7 @@ engine::GameObject& BuildRatePages(engine::World& w, engine::Transform* parent, 
     art.Label(p2, {0, 2.15f},
               core::PopupArt::Words{"Popup.Rate.FeedbackBody", "What could we do better? Your mail program will open."},
               Style{.size = 0.66f, .color = P::Ink, .wrapWidth = 12.0f, .box = {12.0f, 1.6f}}, Content);
-    art.RoundedRect(p2, {0, -0.2f}, {12.0f, 2.6f}, 0.45f, P::White, P::PaperEdge, 0.1f, Content - 1,
-                    "NoteField");
+    core::RichTextInput& note = NoteField(art, p2, c);
     engine::GameObject& send =
         art.ButtonBody(p2, {0, -3.05f}, {5.4f, 1.8f}, P::Leaf, P::LeafEdge,
                        core::PopupArt::Words{"Popup.Rate.Send", "Send"}, 0.72f, Buttons, "SendButton");
@@ -184,6 +212,9 @@ engine::GameObject& BuildRatePages(engine::World& w, engine::Transform* parent, 
     std::vector<engine::Renderer*> feedbackSprites, feedbackLabels;
     pageParts(feedbackFrom, feedbackSprites, feedbackLabels);
     feedbackPage.Setup(tweens, {&send}, feedbackSprites, feedbackLabels);
+    feedbackPage.SetText([field = engine::Ref<core::RichTextInput>(&note)] {
+        return field ? field->Text() : std::string();
+    });
     feedbackPageObject.SetActive(false);
 
     screen.SetPages(&ratePage, &feedbackPage);

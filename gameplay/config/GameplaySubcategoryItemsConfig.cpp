@@ -16,12 +16,11 @@ const std::array<std::vector<std::string>, 3>& GameplaySubcategoryItemsConfig::R
     return lists;
 }
 
-std::vector<std::string>& GameplaySubcategoryItemsConfig::AdditionalItems() {
+std::vector<std::string> GameplaySubcategoryItemsConfig::AdditionalItems() const {
     if (!IsRedException()) return _additionalItems;
     const auto& lists = RedLists();
-    _drawn = core::utils::ListExtensions::GetRandomItem(
+    return core::utils::ListExtensions::GetRandomItem(
         std::vector<std::vector<std::string>>(lists.begin(), lists.end()));
-    return _drawn;
 }
 
 std::vector<std::string> GameplaySubcategoryItemsConfig::AllNames() const {

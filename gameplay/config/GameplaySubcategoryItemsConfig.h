@@ -25,9 +25,9 @@ public:
     std::string Background;
 
     bool IsMainItemExist() const { return !MainItem.empty(); }
-    // The stored list itself, so a caller that shuffles it changes the stored order for the run. The red
-    // set is the exception: each read gives a new list, one of RedLists() chosen at random.
-    std::vector<std::string>& AdditionalItems();
+    // A copy of the stored list, the caller's to reorder. The red set is the exception: each read gives
+    // one of RedLists() chosen at random.
+    std::vector<std::string> AdditionalItems() const;
     // The stored list, as authored (also for the red set).
     const std::vector<std::string>& StoredAdditionalItems() const { return _additionalItems; }
     void SetAdditionalItems(std::vector<std::string> items) { _additionalItems = std::move(items); }
@@ -42,7 +42,6 @@ public:
 
 private:
     std::vector<std::string> _additionalItems;
-    std::vector<std::string> _drawn; // the red set's latest draw
 };
 
 } // namespace gameplay

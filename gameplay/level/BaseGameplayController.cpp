@@ -70,15 +70,14 @@ void BaseGameplayController::OnDisable() {
 }
 
 void BaseGameplayController::Start() {
+    // Authoring errors are caught by the data test before shipping; a child never sees a stopped game.
     try {
         InitGame();
+        if (auto* gameplay = _gameplay.Get()) gameplay->StartGameplay();
     } catch (const std::exception& e) {
-        // Authoring errors are caught by the data test before shipping; a child never sees a stopped game.
         engine::LogError("BaseGameplayController", std::string("the level cannot start: ") + e.what());
         BackToCategoryChoice();
-        return;
     }
-    if (auto* gameplay = _gameplay.Get()) gameplay->StartGameplay();
 }
 
 void BaseGameplayController::InitGame() {
@@ -236,6 +235,9 @@ void BaseGameplayController::RewardRecievedHandler(const std::string&, const std
 }
 
 void BaseGameplayController::AdvertismentCloseHandler(const std::string&, core::AdType type) {
+    // Only a show this level asked for: a close elsewhere is not ours to act on.
+    if (!_advertRequested) return;
+    _advertRequested = false;
     switch (type) {
     case core::AdType::Interstitial:
         if (_waitForInterstitial || _rewardRecieved) LoadFamiliarization();

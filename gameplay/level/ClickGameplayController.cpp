@@ -44,8 +44,8 @@ void ClickGameplayController::Initialize(engine::Camera& camera, BaseProgressBar
 
 void ClickGameplayController::LoadItems() {
     GameplaySubcategoryItemsConfig& set = CurrentItemsConfig();
-    core::utils::ListExtensions::Shuffle(set.AdditionalItems());
-    const std::vector<std::string>& all = set.AdditionalItems();
+    std::vector<std::string> all = set.AdditionalItems();
+    core::utils::ListExtensions::Shuffle(all);
     const std::size_t count = std::min(all.size(), _waypoints.size());
     std::vector<std::string> names(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
     core::utils::ListExtensions::Shuffle(names);

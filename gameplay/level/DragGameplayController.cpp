@@ -55,7 +55,6 @@ void DragGameplayController::Initialize(engine::Camera& camera, BaseProgressBar*
 
 void DragGameplayController::LoadItems() {
     GameplaySubcategoryItemsConfig& set = CurrentItemsConfig();
-    core::utils::ListExtensions::Shuffle(set.AdditionalItems());
     std::vector<std::string> names = _currentCycle->UsedItems();
     core::utils::ListExtensions::Shuffle(names);
     if (set.IsMainItemExist() && _mainItemWP) {

@@ -60,7 +60,7 @@ void WinParticlesScreen::Initialize(engine::Camera& gameplayCamera) {
     _chosen = &_particleSets[static_cast<std::size_t>(
         core::utils::Random::Range(0, static_cast<int>(_particleSets.size())))];
     for (const std::string& path : *_chosen)
-        _particlePools.push_back(std::make_unique<core::utils::GenericPool<WinParticle>>(
+        _particlePools.push_back(std::make_shared<core::utils::GenericPool<WinParticle>>(
             _container, GetWorld(), path, PoolCapacity, &GetTransform()));
 }
 
@@ -95,8 +95,10 @@ void WinParticlesScreen::Complete() {
 void WinParticlesScreen::Spawn() {
     auto* camera = _camera.Get();
     if (!camera || _particlePools.empty()) return;
-    auto& pool = *_particlePools[static_cast<std::size_t>(
-        core::utils::Random::Range(0, static_cast<int>(_particlePools.size())))];
+    const std::shared_ptr<core::utils::GenericPool<WinParticle>>& chosen =
+        _particlePools[static_cast<std::size_t>(
+            core::utils::Random::Range(0, static_cast<int>(_particlePools.size())))];
+    auto& pool = *chosen;
     WinParticle* particle = pool.GetObjectFromPool();
     if (!particle) return;
     ++_spawned;
@@ -108,14 +110,16 @@ void WinParticlesScreen::Spawn() {
     t.SetPosition({x, view.y - 2, depth});
     if (!_tweens) return;
     engine::Ref<WinParticle> ref(particle);
-    auto* owner = &pool;
+    std::weak_ptr<core::utils::GenericPool<WinParticle>> owner = chosen;
     engine::Ref<WinParticlesScreen> self(this);
     _tweens->Move(t, {x, view.y + view.height + 5, depth}, speed)
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, ref, owner] {
-            // The pools die with the screen; a particle that outlived it has nowhere to go back to.
-            if (self && ref) owner->ReleaseObject(ref.Get());
+            // The pools die with the screen or its next Initialize; a particle that outlived its pool has
+            // nowhere to go back to.
+            auto pool = owner.lock();
+            if (self && ref && pool) pool->ReleaseObject(ref.Get());
         });
 }
 

@@ -71,7 +71,8 @@ private:
     std::vector<engine::Ref<engine::ParticleSystem>> _confettiLeft, _confettiRight;
     std::vector<std::vector<std::string>> _particleSets;
     const std::vector<std::string>* _chosen = nullptr;
-    std::vector<std::unique_ptr<core::utils::GenericPool<WinParticle>>> _particlePools;
+    // Shared so that a particle in flight can tell whether its pool still exists.
+    std::vector<std::shared_ptr<core::utils::GenericPool<WinParticle>>> _particlePools;
     std::function<void()> _onComplete;
     bool _launched = false;
     int _spawned = 0;

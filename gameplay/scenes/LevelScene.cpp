@@ -1,10 +1,15 @@
 #include "gameplay/scenes/LevelScene.h"
 
+#include "core/device/DeviceInfo.h"
+#include "core/device/SafeAreaAnchor.h"
 #include "core/popups/PopupArt.h"
+#include "core/popups/buttons/HomeConfirmExitButton.h"
+#include "core/scenes/LevelChanger.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/input/UIItem.h"
+#include "engine/input/UIPressAnimation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraAnchor.h"
@@ -20,10 +25,10 @@
 #include "gameplay/scenes/HiddenObjectTemplates.h"
 #include "gameplay/scenes/LevelArt.h"
 #include "gameplay/scenes/LevelTemplates.h"
-#include "gameplay/scenes/PracticeTemplates.h"
-#include "gameplay/scenes/SelectRightTemplates.h"
 #include "gameplay/scenes/PaintingTemplates.h"
+#include "gameplay/scenes/PracticeTemplates.h"
 #include "gameplay/scenes/RinkleTemplates.h"
+#include "gameplay/scenes/SelectRightTemplates.h"
 #include "gameplay/tutorial/BaseTutorialController.h"
 #include "gameplay/tutorial/TutorialInstaller.h"
 
@@ -120,6 +125,36 @@ engine::ParticleSystem& MakeConfetti(engine::World& world, engine::Transform& pa
     return confetti;
 }
 
+// The way back to the menu by touch, in the upper left corner clear of the notch: it asks first.
+void MakeHomeButton(engine::World& world, engine::Container& c, engine::Camera& camera) {
+    using P = core::PopupPalette;
+    engine::GameObject& corner = world.CreateObject("HomeButtonAnchor");
+    corner.GetTransform().SetLocalPosition({0, 0, -1});
+    auto& anchor = corner.AddComponent<engine::CameraAnchor>();
+    anchor.SetAnchorPoint(engine::AnchorPoint::UpperLeft);
+    anchor.SetAnchorOffsetPixels({86, -86});
+    anchor.SetAnchorCamera(&camera);
+    if (auto* device = c.TryResolve<core::DeviceInfo>()) corner.AddComponent<core::SafeAreaAnchor>(*device);
+    engine::GameObject& o =
+        world.CreateObject(std::string(LevelScene::HomeButtonName), &corner.GetTransform());
+    engine::Transform& t = o.GetTransform();
+    core::PopupArt art(world, c);
+    constexpr float size = LevelScene::HomeButtonSize;
+    constexpr int order = 40; // over the level's items, under the celebration
+    art.Disc(t, {0, -0.09f}, size, P::SkyEdge, {0, 0, 0, 0}, 0, order);
+    art.Disc(t, {0, 0}, size, P::Sky, P::White, 0.09f, order + 1);
+    art.Label(
+        t, {0, 0.04f}, "\u2302",
+        core::PopupArt::LabelStyle{
+            .size = size * 0.62f, .color = P::White, .outline = size * 0.03f, .outlineColor = P::SkyEdge},
+        order + 3);
+    o.AddComponent<engine::BoxCollider>(engine::Vec3{size, size, 0});
+    o.AddComponent<engine::UIItem>();
+    o.AddComponent<engine::UIPressAnimation>();
+    o.AddComponent<core::HomeConfirmExitButton>(c.Resolve<core::LevelChanger>(), core::LevelId::MainMenu)
+        .Inject(c);
+}
+
 WinParticlesScreen& MakeWinScreen(engine::World& world, engine::Container& c) {
     engine::GameObject& object = world.CreateObject("WinParticlesScreen");
     object.GetTransform().SetLocalPosition({0, 0, -4});
@@ -164,6 +199,7 @@ BaseGameplayController& LevelScene::Build(engine::World& world, engine::Containe
     // These levels never move the bar: an empty track over them would only look unfinished.
     if (level == core::LevelId::SelectRight || level == core::LevelId::Painting) bar.Owner().SetActive(false);
     WinParticlesScreen& win = MakeWinScreen(world, c);
+    MakeHomeButton(world, c, camera);
     // The hints first: the items made later find the controller and the background counter.
     auto& tutorial = world.CreateObject("TutorialController").AddComponent<BaseTutorialController>();
     tutorial.Inject(c);

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/scenes/LevelId.h"
 
+#include <string_view>
+
 namespace engine {
 class Container;
 class World;
@@ -15,6 +17,8 @@ class BaseGameplayController;
 // gameplay is still to come: such a scene shows its camera and waits).
 struct LevelScene {
     static constexpr float CameraSize = 5; // half the visible height: 10 units on every screen
+    static constexpr std::string_view HomeButtonName = "HomeButton";
+    static constexpr float HomeButtonSize = 1.35f;
     static BaseGameplayController& Build(engine::World& world, engine::Container& sceneContainer,
                                          core::LevelId level);
 };

@@ -99,6 +99,10 @@ void BaseTutorialController::HideTutorial(bool hardResetTimer) {
     }
 }
 
+void BaseTutorialController::HintGone(BaseTutorialItem& item) {
+    if (_activeTutorialItem.Get() == &item) HideTutorial(false);
+}
+
 void BaseTutorialController::ResetTimer() {
     _userInactiveTimer = 0;
     HideTutorial(false);
@@ -121,6 +125,14 @@ void BaseTutorialController::Update() {
         ShowTutorial();
         if (!_countTimeIfNoItems) _userInactiveTimer = 0;
     }
+}
+
+engine::GameObject* BaseTutorialController::ExistingTapHand() const {
+    return _tapHand.Get();
+}
+
+DragTutorialAnimator* BaseTutorialController::ExistingDragHand() const {
+    return _dragHand.Get();
 }
 
 engine::GameObject* BaseTutorialController::TapHandInstance() {

@@ -48,6 +48,8 @@ public:
     virtual void UnregisterFromTutorial(BaseTutorialItem& item);
     // The count back to 0, and the hint hidden (softly).
     void ResetTimer();
+    // A hint switched off or destroyed: when it is the one shown, it is hidden (its hand with it).
+    void HintGone(BaseTutorialItem& item);
     // Sets the inactivity count: 100 or 1000 brings the hint in the next update that may count, 0 starts
     // the count again.
     void SetUserInactiveTimer(float seconds) { _userInactiveTimer = seconds; }
@@ -65,6 +67,9 @@ public:
     // The scene's one copy of each hand, made on first request (switched off), shared by every hint.
     engine::GameObject* TapHandInstance();
     DragTutorialAnimator* DragHandInstance();
+    // The hands when they were made, never making them: what a hide touches.
+    engine::GameObject* ExistingTapHand() const;
+    DragTutorialAnimator* ExistingDragHand() const;
 
 protected:
     void Update() override;

@@ -60,6 +60,8 @@ void BaseTutorialItem::OnEnable() {
 }
 
 void BaseTutorialItem::OnDisable() {
+    // A hint whose object goes (destroyed or switched off) takes its hand along and frees the scheduler.
+    if (_tutorialController) _tutorialController->HintGone(*this);
     if (_tutorialController && _registered) _tutorialController->UnregisterFromTutorial(*this);
     _registered = false;
 }

@@ -26,7 +26,7 @@ void DragFingerTutorialItem::ShowTutorial() {
 void DragFingerTutorialItem::HideTutorial() {
     BaseTutorialItem::HideTutorial();
     if (!_tutorialController) return;
-    if (DragTutorialAnimator* hand = _tutorialController->DragHandInstance()) hand->EndAnimation();
+    if (DragTutorialAnimator* hand = _tutorialController->ExistingDragHand()) hand->EndAnimation();
 }
 
 HintGesture DragFingerTutorialItem::Gesture() const {

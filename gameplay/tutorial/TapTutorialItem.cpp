@@ -40,7 +40,7 @@ void TapTutorialItem::ShowTutorial() {
 void TapTutorialItem::HideTutorial() {
     BaseTutorialItem::HideTutorial();
     if (!_tutorialController) return;
-    if (engine::GameObject* hand = _tutorialController->TapHandInstance()) hand->SetActive(false);
+    if (engine::GameObject* hand = _tutorialController->ExistingTapHand()) hand->SetActive(false);
 }
 
 HintGesture TapTutorialItem::Gesture() const {

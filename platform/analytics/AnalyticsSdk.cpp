@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsSdk.h"
 
 #include "engine/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,12 @@ DependencyStatus AnalyticsSdk::DefaultCheck() {
     std::error_code error;
     if (_logFile.has_parent_path()) std::filesystem::create_directories(_logFile.parent_path(), error);
     std::lock_guard lock(_fileMutex);
+    // A FIFO or a device in its place would block the open or swallow the lines.
+    if (!engine::AbsentOrRegularFile(_logFile)) {
+        engine::LogWarning("Analytics",
+                           "the log " + _logFile.string() + " is not a regular file; it is not used");
+        return DependencyStatus::UnavailablePermission;
+    }
     std::ofstream probe(_logFile, std::ios::app);
     return probe ? DependencyStatus::Available : DependencyStatus::UnavailablePermission;
 }
@@ -127,6 +134,13 @@ void AnalyticsSdk::SetUserProperty(std::string_view name, std::string_view value
 void AnalyticsSdk::AppendLine(const std::string& line) {
     std::lock_guard lock(_fileMutex);
     // A run that died mid-line left a line without its end: this run's lines start on a fresh one.
+    if (!engine::AbsentOrRegularFile(_logFile)) {
+        if (!_warnedUnwritable)
+            engine::LogWarning("Analytics",
+                               "the log " + _logFile.string() + " is not a regular file; lines are dropped");
+        _warnedUnwritable = true;
+        return;
+    }
     const bool startFresh = !_tailChecked && !EndsWithNewlineOrEmpty(_logFile);
     _tailChecked = true;
     std::ofstream file(_logFile, std::ios::app | std::ios::binary);

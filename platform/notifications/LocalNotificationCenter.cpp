@@ -89,7 +89,8 @@ bool ReadEntry(const nlohmann::json& j, LocalNotification& out) {
     if (id == j.end() || !id->is_number_integer() || fire == j.end() || !fire->is_number_integer())
         return false;
     const auto idValue = id->get<long long>();
-    if (idValue <= 0 || idValue > std::numeric_limits<int>::max()) return false;
+    // The largest id leaves no room for the next one: refused like any id out of range.
+    if (idValue <= 0 || idValue >= std::numeric_limits<int>::max()) return false;
     out.Id = static_cast<int>(idValue);
     out.FireTime = fire->get<std::int64_t>();
     return text("ChannelId", out.ChannelId) && text("Title", out.Title) && text("Body", out.Body) &&

@@ -1,5 +1,5 @@
-#include "core/files/Base64.h"
 #include "core/files/FileManager.h"
+#include "core/files/Base64.h"
 
 #include "CacheFolder.h"
 #include "support/LogCapture.h"
@@ -7,7 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 using core::utils::FileError;
@@ -21,8 +25,9 @@ class FileManagerText : public filestest::CacheFolder {};
 } // namespace
 
 TEST_F(FileManagerText, WritesOneLineOfBase64OfTheUtf8Text) {
-    const std::string text = "Hello, \xd0\x9c\xd0\xb8\xd1\x80 \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xf0\x9f\x98\x80\n"
-                             "second line";
+    const std::string text =
+        "Hello, \xd0\x9c\xd0\xb8\xd1\x80 \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xf0\x9f\x98\x80\n"
+        "second line";
     ASSERT_TRUE(FileManager::Save("Notes", text).Ok());
     const std::string raw = Raw("Notes");
     EXPECT_EQ(raw, core::utils::Base64Encode(text));
@@ -60,7 +65,8 @@ TEST_F(FileManagerText, BadContentIsAReadErrorThatLeavesTheFileAlone) {
         {"not Base64 at all", "this is not base64!", FileError::NotBase64},
         {"truncated mid-quad", valid.substr(0, valid.size() - 3), FileError::NotBase64},
         {"binary junk", std::string("\x00\x01\xff\xfe", 4), FileError::NotBase64},
-        {"Base64 of bytes that are not UTF-8", core::utils::Base64Encode("\xc3\x28 \xed\xa0\x80"), FileError::NotUtf8},
+        {"Base64 of bytes that are not UTF-8", core::utils::Base64Encode("\xc3\x28 \xed\xa0\x80"),
+         FileError::NotUtf8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +101,8 @@ TEST_F(FileManagerText, PathsOutsideTheCacheAreRefused) {
 
 TEST_F(FileManagerText, BytesAreStoredUnchanged) {
     std::vector<std::uint8_t> bytes(70000);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + 7);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 31 + 7);
     ASSERT_TRUE(FileManager::SaveBytes("KRT/Crosspromo/creative.png", bytes).Ok());
     EXPECT_EQ(Raw("KRT/Crosspromo/creative.png"), std::string(bytes.begin(), bytes.end()));
     EXPECT_EQ(FileManager::LoadBytes("KRT/Crosspromo/creative.png").value, bytes);
@@ -123,7 +130,8 @@ TEST_F(FileManagerText, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(FileManager::Save("Doc", "old").Ok());
     std::filesystem::create_directories(CacheFile("Folder"));
     LogCapture log;
-    EXPECT_EQ(FileManager::Save("Folder", "new").error, FileError::WriteFailed) << "a folder stands in the way";
+    EXPECT_EQ(FileManager::Save("Folder", "new").error, FileError::WriteFailed)
+        << "a folder stands in the way";
     EXPECT_EQ(FileManager::Save("Doc", "\xff not UTF-8").error, FileError::WriteFailed);
     EXPECT_EQ(FileManager::Load("Doc").value, "old");
     EXPECT_TRUE(std::filesystem::is_directory(CacheFile("Folder")));
@@ -147,4 +155,24 @@ TEST(FileManagerConfiguration, UnconfiguredOrResetItTouchesNothing) {
     FileManager::Configure(folder.Path(), nullptr);
     EXPECT_EQ(FileManager::Load("Doc").value, "text");
     FileManager::Reset();
+}
+
+// Files a hostile disk hands over in the cache: a FIFO nobody writes to, an endless device, a huge file.
+// Each is refused at once with a line naming it; the cache goes on working.
+TEST_F(FileManagerText, SpecialAndOversizedFilesAreRefusedWithoutWaiting) {
+    const std::filesystem::path folder = FileManager::CacheFolderPath();
+    ASSERT_EQ(::mkfifo((folder / "Fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "Endless");
+    WriteRaw("Huge", std::string(FileManager::MaxBytesFileSize + 1, 'A'));
+    for (const char* path : {"Fifo", "Endless", "Huge"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_FALSE(FileManager::Load(path).Ok());
+        EXPECT_FALSE(FileManager::LoadBytes(path).Ok());
+        EXPECT_TRUE(log.Contains(path));
+    }
+    // Nothing is written that could not be read back.
+    EXPECT_FALSE(FileManager::Save("Huge", std::string(FileManager::MaxDocumentFileSize, 'x')).Ok());
+    ASSERT_TRUE(FileManager::Save("Notes", "still here").Ok());
+    EXPECT_EQ(FileManager::Load("Notes").value, "still here");
 }

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"en", "US", "en", "en", "en"}, DetectionCase{"en", "AU", "en", "en", "en"},
         DetectionCase{"en", "", "en", "en", "en"}, DetectionCase{"fr", "CA", "fr-ca", "fr-ca", "de"},
         DetectionCase{"fr", "BE", "fr", "fr", "de"}, DetectionCase{"es", "US", "es-mx", "es-mx", "es-mx"},
-        DetectionCase{"es", "AR", "es", "es", "de"}, DetectionCase{"de", "AT", "de", "de", "de"},
+        // Spanish of another region: the narrow app's one Spanish table before its default.
+        DetectionCase{"es", "AR", "es", "es", "es-mx"}, DetectionCase{"de", "AT", "de", "de", "de"},
         // The withdrawn Hebrew code.
         DetectionCase{"iw", "IL", "he", "he", "de"}, DetectionCase{"he", "IL", "he", "he", "de"},
         // The withdrawn Indonesian code: only the app definition knows it (on Android).
@@ -72,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Ukrainian and Belarusian read as Russian only where they are not supported themselves.
         DetectionCase{"uk", "UA", "uk", "uk", "ru"}, DetectionCase{"be", "BY", "be", "be", "ru"},
         DetectionCase{"kk", "KZ", "kk", "kk", "de"}, DetectionCase{"fa", "IR", "en", "fa-ir", "de"},
+        // Persian has one table: a bare code or another region finds it.
+        DetectionCase{"fa", "", "en", "fa-ir", "de"}, DetectionCase{"fa", "AF", "en", "fa-ir", "de"},
         DetectionCase{"ar", "EG", "ar", "ar", "de"},
         // Matches nothing: the raw list falls to English, the app to its settings' default.
         DetectionCase{"sw", "KE", "en", "en", "de"}, DetectionCase{"qqq", "", "en", "en", "de"}));

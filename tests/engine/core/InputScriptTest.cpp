@@ -118,3 +118,18 @@ TEST(InputScript, NumbersThatAreNotFiniteAreBadLines) {
         EXPECT_EQ(s.commands[0].kind, K::Quit);
     }
 }
+
+// A script file's bad token goes into the log with its escape bytes quoted.
+TEST(InputScript, ABadTokenIsLoggedWithItsControlCharactersQuoted) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("script-quoted-" + std::to_string(::getpid()) + ".txt");
+    ASSERT_TRUE(engine::WriteFileAtomic(file, "1 \x1b]0;pwned\x07 1 1\n2 quit\n"));
+    testsupport::LogCapture log;
+    const auto script = InputScript::Load(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(script->commands.size(), 1u);
+    EXPECT_TRUE(log.Contains("\\x1b]0;pwned\\x07"));
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << "an escape byte reached the log";
+}

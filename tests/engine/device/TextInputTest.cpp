@@ -63,6 +63,11 @@ TEST(TextInput, EnterAndEscapeCloseIt) {
         EXPECT_FALSE(input.Visible());
         EXPECT_EQ(input.Status(), c.status);
         EXPECT_EQ(input.Text(), "kept");
+        // The closing key's release is the keyboard's too; the next release is the game's again.
+        SDL_Event up = Key(c.key);
+        up.type = SDL_KEYUP;
+        EXPECT_TRUE(input.HandleEvent(up));
+        EXPECT_FALSE(input.HandleEvent(up));
         // Closed: events pass by untouched.
         EXPECT_FALSE(input.HandleEvent(Typed("x")));
         EXPECT_FALSE(input.HandleEvent(Key(SDLK_ESCAPE)));

@@ -9,8 +9,13 @@ using engine::UrlOpener;
 TEST(UrlOpener, RecordsInsteadOfOpening) {
     UrlOpener opener;
     opener.SetRecording(true);
-    EXPECT_TRUE(opener.Open("https://example.org/app?id=1"));
-    EXPECT_TRUE(opener.Open("mailto:help@example.org"));
+    {
+        // Each recorded link is in the log: a headless run shows what a person would have opened.
+        testsupport::LogCapture recorded;
+        EXPECT_TRUE(opener.Open("https://example.org/app?id=1"));
+        EXPECT_TRUE(opener.Open("mailto:help@example.org"));
+        EXPECT_TRUE(recorded.Contains("recorded, not opened: mailto:help@example.org"));
+    }
     EXPECT_EQ(opener.Recorded(),
               (std::vector<std::string>{"https://example.org/app?id=1", "mailto:help@example.org"}));
     opener.ClearRecorded();

@@ -17,6 +17,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -217,6 +220,36 @@ TEST(EngineDataFolder, ASecondEngineOnTheSameDataFolderIsRefusedWithAClearLine) 
     EXPECT_TRUE(after.Start()) << "the folder is free once the first has gone";
     after.Stop();
     fs::remove_all(data);
+}
+
+// An empty or relative XDG_DATA_HOME counts as unset: the data folder goes under the home folder, never
+// to the root or the folder the app was started in.
+TEST(EngineDataFolder, AnEmptyOrRelativeXdgDataHomeCountsAsUnset) {
+    const fs::path home = TempDir("home");
+    const auto keep = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto oldHome = keep("HOME"), oldXdg = keep("XDG_DATA_HOME");
+    ::setenv("HOME", home.c_str(), 1);
+    for (const char* xdg : {"", "relative/share"}) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME='") + xdg + "'");
+        ::setenv("XDG_DATA_HOME", xdg, 1);
+        EngineOptions o;
+        o.headless = true;
+        o.organisation = "Org";
+        o.application = "App";
+        testsupport::LogCapture log;
+        Engine engine(o);
+        ASSERT_TRUE(engine.Start());
+        EXPECT_EQ(fs::path(engine.DataDir()).lexically_normal(),
+                  (home / ".local" / "share" / "Org" / "App" / "").lexically_normal());
+        EXPECT_TRUE(log.Contains("XDG_DATA_HOME"));
+        engine.Stop();
+    }
+    oldHome ? ::setenv("HOME", oldHome->c_str(), 1) : ::unsetenv("HOME");
+    oldXdg ? ::setenv("XDG_DATA_HOME", oldXdg->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    fs::remove_all(home);
 }
 
 namespace {

@@ -111,6 +111,27 @@ TEST_F(DialogFixture, ButtonsAreTappableThroughTheRealInputPath) {
     EXPECT_EQ(dismissed, 0);
 }
 
+// The game's input switch off (a popup animating, a question asked while closing one) does not reach the
+// system's dialog: a tap beside it still dismisses it, as a tap on a platform dialog would.
+TEST_F(DialogFixture, ItIsAnsweredByTouchWhileTheGamesInputIsSwitchedOff) {
+    Boot("");
+    engine->Input().SetInputEnabled(false);
+    engine->Dialogs().Show(Question());
+    Frames(2);
+    SDL_Event down{}, up{};
+    down.type = SDL_FINGERDOWN;
+    up.type = SDL_FINGERUP;
+    down.tfinger.x = up.tfinger.x = 0.01f;
+    down.tfinger.y = up.tfinger.y = 0.01f;
+    engine->Input().HandleEvent(down);
+    engine->RunFrame();
+    engine->Input().HandleEvent(up);
+    engine->RunFrame();
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_FALSE(engine->Dialogs().IsShowing());
+    EXPECT_FALSE(engine->Input().InputEnabled()); // the game's own switch is left as it was
+}
+
 TEST_F(DialogFixture, TheBackKeyThatDismissesItReachesNothingElse) {
     Boot("5 key escape\n10 key escape\n");
     engine->Dialogs().Show(Question());

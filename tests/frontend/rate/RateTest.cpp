@@ -10,6 +10,7 @@
 #include "core/popups/AskingGate.h"
 #include "core/popups/PopupsConfigLoader.h"
 #include "core/team/HalvornTeamHolder.h"
+#include "core/textinput/RichTextInput.h"
 #include "engine/device/DeviceServices.h"
 #include "frontend/feedback/FeedbackController.h"
 #include "frontend/rate/BaseRatePopup.h"
@@ -70,7 +71,9 @@ struct SwitchableInternet final : core::IInternetConnection {
 
 struct HeldDialogs final : core::ISystemDialogService {
     std::vector<core::MobileSystemDialog> shown;
+    bool unavailable = false; // a platform that cannot show one answers false
     bool Show(core::MobileSystemDialog dialog) override {
+        if (unavailable) return false;
         shown.push_back(std::move(dialog));
         return true;
     }
@@ -290,6 +293,19 @@ TEST_F(Rating, ClosingUnratedAsksOnceAtATimeAndNoKeepsItWorking) {
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
 }
 
+TEST_F(Rating, WithoutACloseQuestionTheCloseGoesAhead) {
+    dialogs.unavailable = true;
+    Open();
+    h().manager->ClosePopup();
+    h().Settle();
+    EXPECT_FALSE(h().manager->IsAnyPopupsOpened());
+    EXPECT_EQ(closed, 1);
+    // The stack is free: the next popup shows.
+    h().manager->ShowPopup(PopupId::Rate);
+    h().Settle();
+    EXPECT_EQ(h().manager->LastPopupId(), PopupId::Rate);
+}
+
 namespace {
 
 // The same road with the two-page popup named for the Rate id.
@@ -342,6 +358,26 @@ TEST_F(TwoPageRating, ABadRatingSlidesInTheNoteWhichIsSentOnce) {
     EXPECT_TRUE(Links()[0].starts_with("mailto:support.zq1@halvorn.example"));
     EXPECT_TRUE(FeedbackSuccess());
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Rate-Open", "Rate-Refuse"}));
+}
+
+// A question left unanswered or answered wrong keeps Send working; the note's words go into the mail.
+TEST_F(TwoPageRating, AWrongGateAnswerLeavesSendWorking) {
+    auto& popup = Open<frontend::BaseRatePopup>();
+    Tap("Window/RatePage/SmileSad");
+    h().Seconds(0.8);
+    auto* note = popup.Owner().FindChild("Window/FeedbackPage/NoteField");
+    ASSERT_NE(note, nullptr);
+    note->Owner().GetComponent<core::RichTextInput>()->SetText("Slower trains");
+    Tap("Window/FeedbackPage/SendButton");
+    gate.Answer(false);
+    h().Settle();
+    EXPECT_TRUE(Links().empty());
+    Tap("Window/FeedbackPage/SendButton");
+    EXPECT_EQ(gate.asked, 2);
+    gate.Answer(true);
+    h().Settle();
+    ASSERT_EQ(Links().size(), 1u);
+    EXPECT_NE(Links()[0].find("Slower%20trains"), std::string::npos) << Links()[0];
 }
 
 TEST_F(TwoPageRating, TheCloseButtonAsksAndOnlyYesCloses) {

@@ -227,7 +227,7 @@ TEST(ItemSets, LookupsFindTheFirstRecordAndNeverTheOwnSetAmongTheOthers) {
     }
 }
 
-TEST(ItemSets, TheRedSetDrawsOneOfItsThreeListsAtEachReadOthersGiveTheStoredList) {
+TEST(ItemSets, TheRedSetDrawsOneOfItsThreeListsAtEachReadOthersGiveACopyOfTheStoredList) {
     auto config = GameplayItemsConfig::FromJson(ShippedJson());
     auto& red = config->GetItemsConfig(LevelId::Familiarization, CategoryID::Colors, 1);
     const auto& lists = gameplay::GameplaySubcategoryItemsConfig::RedLists();
@@ -240,8 +240,16 @@ TEST(ItemSets, TheRedSetDrawsOneOfItsThreeListsAtEachReadOthersGiveTheStoredList
         drawn.insert(read);
     }
     EXPECT_GT(drawn.size(), 1u);
+    // A read kept by its caller stays as it was drawn, whatever the next read draws.
+    const std::vector<std::string> kept = red.AdditionalItems();
+    for (int i = 0; i < 10; ++i)
+        red.AdditionalItems();
+    EXPECT_NE(std::find(lists.begin(), lists.end(), kept), lists.end());
+    // A caller reordering its copy leaves the stored list alone.
     auto& yellow = config->GetItemsConfig(LevelId::Familiarization, CategoryID::Colors, 2);
-    std::reverse(yellow.AdditionalItems().begin(), yellow.AdditionalItems().end());
-    EXPECT_EQ(yellow.AdditionalItems().front(), "YellowCheese"); // the caller's change stays for the run
+    std::vector<std::string> copy = yellow.AdditionalItems();
+    std::reverse(copy.begin(), copy.end());
+    EXPECT_EQ(yellow.AdditionalItems(), yellow.StoredAdditionalItems());
+    EXPECT_NE(copy, yellow.StoredAdditionalItems());
     core::utils::Random::Reset();
 }

@@ -157,11 +157,23 @@ TEST(LevelEnd, ALevelWithoutGameplayForItsCategoryGoesBackToTheCategoryChoice) {
     EXPECT_TRUE(logs.Contains("no gameplay template for the category Shapes"));
 }
 
-TEST(LevelEnd, AFailedShowElsewhereIsNotTakenForTheLevelsOwn) {
+TEST(LevelEnd, AnAdvertEventElsewhereIsNotTakenForTheLevelsOwn) {
     ControllerRig rig;
     rig.Start();
-    rig.ads.OnFailedShowed.Raise("Net<zone>", AdType::Interstitial);
-    rig.ads.OnFailedShowed.Raise("Net<zone>", AdType::Rewarded);
+    for (AdType type : {AdType::Interstitial, AdType::Rewarded}) {
+        rig.ads.OnFailedShowed.Raise("Net<zone>", type);
+        rig.ads.OnClosed.Raise("Net<zone>", type);
+    }
     rig.Frames(2);
     EXPECT_TRUE(rig.fakes.log.empty());
+}
+
+TEST(LevelEnd, AnErrorAsTheGameplayStartsGoesBackToTheCategoryChoice) {
+    StubGameplay::ThrowOnStart = true;
+    testsupport::LogCapture logs;
+    ControllerRig rig;
+    rig.Start();
+    StubGameplay::ThrowOnStart = false;
+    EXPECT_EQ(rig.fakes.log, (Log{"menu:choose category", "load:MainMenu"}));
+    EXPECT_TRUE(logs.Contains("names a picture that does not exist"));
 }

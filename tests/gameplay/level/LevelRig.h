@@ -21,6 +21,7 @@
 #include "gameplay/level/ISelectCategoryRequest.h"
 #include "gameplay/level/ISubcategoryContent.h"
 #include "support/FrameSteps.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -137,8 +138,12 @@ struct Fakes {
 class StubGameplay : public gameplay::CategoryGameplayController {
 public:
     void Initialize(engine::Camera&, gameplay::BaseProgressBar*) override { ++initialized; }
-    void StartGameplay() override { ++started; }
+    void StartGameplay() override {
+        ++started;
+        if (ThrowOnStart) throw std::runtime_error("an item set names a picture that does not exist");
+    }
     int initialized = 0, started = 0;
+    static inline bool ThrowOnStart = false; // an authoring error found only as the level begins
 };
 
 // A world with one scene per level, the application container with the fakes, and the level scene

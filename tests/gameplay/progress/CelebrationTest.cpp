@@ -129,3 +129,28 @@ TEST_F(Stage, APoppedParticleStopsFadesAndNeverReturnsToItsPool) {
 }
 
 } // namespace
+
+namespace {
+
+// Made again while its particles still rise: the old ones finish their flight without their old pools, and
+// the new pools serve on.
+TEST_F(Stage, ACelebrationMadeAgainMidFlightLetsTheOldParticlesFinish) {
+    gameplay::GameplayItemsConfig none;
+    gameplay::LevelTemplates::Register(world, none);
+    engine::GameObject& cam = world.CreateObject("Camera");
+    cam.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = cam.AddComponent<engine::Camera>();
+    engine::GameObject& o = world.CreateObject("Win");
+    auto& win = o.AddComponent<gameplay::WinParticlesScreen>();
+    win.Inject(container);
+    win.ParticleSets() = {{"Gameplay/WinParticles/BalloonRed"}};
+    win.Initialize(camera);
+    win.Launch({});
+    Frames(40);
+    ASSERT_GE(win.Spawned(), 2);
+    win.Initialize(camera);
+    Frames(60 * 8); // every old flight ends
+    EXPECT_GT(win.Spawned(), 20);
+}
+
+} // namespace

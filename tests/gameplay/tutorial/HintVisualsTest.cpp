@@ -291,3 +291,51 @@ TEST_F(HintVisuals, AnInformHintShowsItsObjectAndIsAlwaysAvailable) {
 
 } // namespace
 } // namespace hinttest
+
+namespace hinttest {
+namespace {
+
+// A hint's object that goes while its hand is up takes the hand with it, and the next hint due shows.
+TEST_F(HintVisuals, TheHandGoesWithItsObjectAndTheNextHintShows) {
+    enum class Kind { Tap, Drag };
+    enum class Road { Destroyed, ObjectSwitchedOff, HintSwitchedOff };
+    for (Kind kind : {Kind::Tap, Kind::Drag})
+        for (Road road : {Road::Destroyed, Road::ObjectSwitchedOff, Road::HintSwitchedOff}) {
+            SCOPED_TRACE((kind == Kind::Tap ? "tap, " : "drag, ") + std::to_string(static_cast<int>(road)));
+            Enter("Practice");
+            engine::GameObject& place = world.CreateObject("Place");
+            place.GetTransform().SetPosition({3, 1, 0});
+            TestTarget* first = nullptr;
+            TestTarget* second = nullptr;
+            BaseTutorialItem* a = nullptr;
+            BaseTutorialItem* b = nullptr;
+            if (kind == Kind::Tap) {
+                a = &Add<TapTutorialItem>("First", {-2, -1, 0}, &first);
+                b = &Add<TapTutorialItem>("Second", {2, -1, 0}, &second);
+            } else {
+                a = &Add<DragFingerTutorialItem>("First", {-2, -1, 0}, &first);
+                b = &Add<DragFingerTutorialItem>("Second", {2, -1, 0}, &second);
+            }
+            first->pointed = second->pointed = &place.GetTransform();
+            second->available = false;
+            Seconds(BaseTutorialController::BASE_TUTORIAL_TIMER + 0.2);
+            ASSERT_EQ(Controller().ActiveTutorialItem(), a);
+            engine::GameObject& hand =
+                kind == Kind::Tap ? TapHand() : Controller().DragHandInstance()->Owner();
+            ASSERT_TRUE(hand.ActiveSelf());
+
+            second->available = true;
+            if (road == Road::Destroyed) a->Owner().Destroy();
+            if (road == Road::ObjectSwitchedOff) a->Owner().SetActive(false);
+            if (road == Road::HintSwitchedOff) a->SetEnabled(false);
+            Step();
+            EXPECT_FALSE(hand.ActiveSelf());
+            EXPECT_FALSE(Controller().TutorialInProgress());
+            Seconds(BaseTutorialController::BASE_TUTORIAL_TIMER + 0.2);
+            EXPECT_EQ(Controller().ActiveTutorialItem(), b);
+            EXPECT_TRUE(hand.ActiveSelf());
+        }
+}
+
+} // namespace
+} // namespace hinttest

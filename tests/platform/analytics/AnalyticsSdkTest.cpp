@@ -3,7 +3,9 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -113,6 +115,21 @@ TEST(AnalyticsSdkFile, AnUnwritableFileCostsTheLinesAndOneWarning) {
     for (const auto& line : log.Lines())
         if (line.find("cannot write") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+// A FIFO in the log's place (nobody reading it) would hold the open for ever: it is left alone, with one
+// line.
+TEST(AnalyticsSdkFile, AFifoInTheLogsPlaceIsNeverOpened) {
+    storagetest::TempFolder folder;
+    const auto file = folder / "analytics.jsonl";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    testsupport::LogCapture log;
+    AnalyticsSdk sdk(file);
+    sdk.CheckAndFixDependenciesAsync(nullptr);
+    EXPECT_EQ(sdk.WaitForDependencyCheck(), DependencyStatus::UnavailablePermission);
+    sdk.LogEvent("one");
+    sdk.LogEvent("two");
+    EXPECT_TRUE(log.Contains("not a regular file"));
 }
 
 TEST(AnalyticsSdkCheck, CompletesOnAWorkerThreadBeforeTheWaitReturns) {

@@ -116,13 +116,14 @@ TEST(LocalNotificationCenter, UnreadableEntriesAreLeftOutAndTheRestIsKept) {
         {"Id": 3, "FireTime": 60},
         {"Id": -2, "FireTime": 60},
         {"Id": 99999999999, "FireTime": 60},
+        {"Id": 2147483647, "FireTime": 60, "Title": "last", "Body": "no room after it"},
         "nothing"]})");
     testsupport::LogCapture log;
     Shown shown;
     LocalNotificationCenter center(file, std::make_unique<Recorder>(shown));
     ASSERT_EQ(center.Pending().size(), 1u);
     EXPECT_EQ(center.Pending()[0].Body, "kept");
-    EXPECT_TRUE(log.Contains("7 unreadable entries left out"));
+    EXPECT_TRUE(log.Contains("8 unreadable entries left out"));
     EXPECT_EQ(center.Send(Reminder(70)), 9);
 }
 
