@@ -63,14 +63,14 @@ void AbstractGameplaySceneController::ChangePauseState(bool state) {
 
 void AbstractGameplaySceneController::InitHandler() {
     if (_gameActions)
-        _gameActions->Register(this, std::string(WinActionName), engine::Guarded<void()>(*this, [this] {
+        _gameActions->Register(*this, std::string(WinActionName), engine::Guarded<void()>(*this, [this] {
                                    if (_currentGameState <= GameState::Loose) ChangeGameState(GameState::Win);
                                }));
     Init();
 }
 
 void AbstractGameplaySceneController::WinHandler() {
-    if (_gameActions) _gameActions->Unregister(this, WinActionName);
+    if (_gameActions) _gameActions->Unregister(*this, WinActionName);
     Win();
 }
 

@@ -12,7 +12,7 @@ void DebugInstaller::Install(engine::Container& container, std::optional<engine:
         .FromFactory([](engine::Container& c) { return std::make_unique<DebugFactory>(c); })
         .AsSingle();
     container.Bind<PopupsDefaultParams>().AsSingle();
-    auto binding = container.BindInterfacesAndSelfTo<DebugPanel>();
+    auto binding = container.BindInterfacesAndSelfTo<DebugPanel, core::IDebugGameActions>();
     if (panelTemplate) binding.FromTemplate(std::move(*panelTemplate));
     else binding.FromTemplateResource(DebugPanelTemplatePath);
     binding.AsSingle().AsInitializable().WithInitializeOrder(PanelInitializeOrder);

@@ -117,4 +117,12 @@ void DebugPanel::FitToSafeArea() {
     if (auto* control = _openControl.Get()) control->GetTransform().SetLocalPosition({left + 1.75f, bottom + 0.4f, 0});
 }
 
+void DebugPanel::Register(const engine::Trackable& owner, std::string name, std::function<void()> action) {
+    if (DebugGameActions* actions = _gameActions.Get()) actions->Register(owner, name, std::move(action));
+}
+
+void DebugPanel::Unregister(const engine::Trackable& owner, std::string_view name) {
+    if (DebugGameActions* actions = _gameActions.Get()) actions->Unregister(owner, std::string(name));
+}
+
 } // namespace frontend

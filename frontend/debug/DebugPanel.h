@@ -1,4 +1,5 @@
 #pragma once
+#include "core/debug/IDebugGameActions.h"
 #include "engine/Component.h"
 #include "engine/Container.h"
 #include "engine/Trackable.h"
@@ -32,7 +33,7 @@ class ModulesListScrollableObject;
 // Open, it blocks the game's input while its own camera keeps taking touches. "DEBUG_PANEL_ENABLED"
 // (default: the build's debug flag) says whether it is on screen at all; closed, only its small open
 // control (and the hidden activation button, in the corner beside it) take touches.
-class DebugPanel : public engine::Component, public engine::IInitializable {
+class DebugPanel : public engine::Component, public engine::IInitializable, public core::IDebugGameActions {
 public:
     static constexpr std::string_view EnabledPrefsName = "DEBUG_PANEL_ENABLED";
 
@@ -51,6 +52,10 @@ public:
 
     void Setup(engine::Container& container, bool debugBuild, Parts parts);
     void Initialize() override;
+
+    // The action strip, as scene controllers of the core see it.
+    void Register(const engine::Trackable& owner, std::string name, std::function<void()> action) override;
+    void Unregister(const engine::Trackable& owner, std::string_view name) override;
 
     bool Enabled() const;
     void SetEnabled(bool enabled);

@@ -37,12 +37,12 @@ struct RecordingActions : core::IDebugGameActions {
         std::function<void()> action;
     };
     std::vector<Button> buttons;
-    void Register(const void* owner, std::string name, std::function<void()> action) override {
-        buttons.push_back({owner, std::move(name), std::move(action)});
+    void Register(const engine::Trackable& owner, std::string name, std::function<void()> action) override {
+        buttons.push_back({&owner, std::move(name), std::move(action)});
     }
-    void Unregister(const void* owner, std::string_view name) override {
+    void Unregister(const engine::Trackable& owner, std::string_view name) override {
         for (auto it = buttons.begin(); it != buttons.end(); ++it)
-            if (it->owner == owner && it->name == name) {
+            if (it->owner == &owner && it->name == name) {
                 buttons.erase(it);
                 return;
             }

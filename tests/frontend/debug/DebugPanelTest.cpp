@@ -1,3 +1,4 @@
+#include "core/debug/IDebugGameActions.h"
 #include "PanelRig.h"
 #include "frontend/debug/AbstractLabel.h"
 #include "frontend/debug/DebugGameActions.h"
@@ -169,6 +170,23 @@ TEST_F(PanelRig, TheActionStripDropsADeadOwnersButtonAndHidesWhenEmpty) {
     strip.Unregister(keeper, "Win");
     EXPECT_EQ(strip.Count(), 0u);
     EXPECT_FALSE(strip.Owner().ActiveSelf());
+}
+
+// Scene controllers of the core reach the strip only through its core interface, bound to the panel.
+TEST_F(PanelRig, TheCoreActionStripIsThePanelsOwn) {
+    Boot(true);
+    auto* actions = container->TryResolve<core::IDebugGameActions>();
+    ASSERT_EQ(actions, static_cast<core::IDebugGameActions*>(&Panel()));
+    int wins = 0;
+    auto* owner = &world.CreateObject("scene controller").AddComponent<engine::UIItem>();
+    actions->Register(*owner, "Win", [&] { ++wins; });
+    frontend::DebugGameActions& strip = Panel().GameActions();
+    ASSERT_EQ(strip.Names(), (std::vector<std::string>{"Win"}));
+    strip.ClickForTest(0);
+    EXPECT_EQ(wins, 1);
+    owner->Owner().Destroy();
+    Frames(2);
+    EXPECT_EQ(strip.Count(), 0u) << "the button goes with its owner";
 }
 
 } // namespace
