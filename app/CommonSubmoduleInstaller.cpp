@@ -1,6 +1,7 @@
 #include "app/CommonSubmoduleInstaller.h"
 
 #include "core/graphics/GraphicPlatformController.h"
+#include "core/graphics/PlatformsAtlasesHolder.h"
 #include "core/install/AppTimeCounterInstaller.h"
 #include "core/install/DebugServiceInstaller.h"
 #include "core/install/DeviceInfoInstaller.h"
@@ -43,7 +44,12 @@ void CommonSubmoduleInstaller::InstallHalvornTeams() {
         .AsInitializable();
 }
 void CommonSubmoduleInstaller::InstallGraphicPlatform() {
-    _container.BindInterfacesAndSelfTo<core::GraphicPlatformController, engine::IInitializable>()
+    // Bound before the controller, which takes it when made.
+    _container.Bind<core::PlatformsAtlasesHolder>()
+        .FromFactory([](engine::Container& c) { return core::PlatformsAtlasesHolder::Create(c); })
+        .AsSingle()
+        .NonLazy();
+    _container.BindInterfacesAndSelfTo<core::GraphicPlatformController, engine::IInitializable, engine::IDisposable>()
         .FromFactory([](engine::Container& c) { return core::GraphicPlatformController::Create(c); })
         .AsSingle()
         .NonLazy();

@@ -204,7 +204,8 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         // The sound service too, though made on first use otherwise: the popup stack asks for it at once.
         EXPECT_EQ(
             container.EagerServices(),
-            (Names{"core::DebugService", "core::GraphicPlatformController", "core::InternetConnection",
+            (Names{"core::DebugService", "core::PlatformsAtlasesHolder", "core::GraphicPlatformController",
+                   "core::InternetConnection",
                    "core::LoadscreenManager",
                    "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
                    "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
