@@ -51,6 +51,38 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int svgPixels) {
     return converted;
 }
 
+SDL_Surface* TextureCache::LoadSurface(const TextureEntry& entry) {
+    if (!entry.bytes) return LoadSurface(entry.path, entry.svgPixels);
+    SDL_RWops* rw = SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
+    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!raw) return nullptr;
+    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return converted;
+}
+
+std::shared_ptr<TextureEntry> TextureCache::GetFromMemory(const std::string& name,
+                                                          std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    // A NUL cannot be part of a file path, so no file entry shares this key.
+    const std::string key = std::string(1, '\0') + name;
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    auto entry = std::make_shared<TextureEntry>();
+    entry->path = name;
+    entry->bytes = std::move(bytes);
+    if (entry->bytes && entry->bytes->size() <= static_cast<std::size_t>(INT32_MAX)) entry->_pending = LoadSurface(*entry);
+    if (entry->_pending) {
+        entry->width = entry->_pending->w;
+        entry->height = entry->_pending->h;
+    } else {
+        entry->failed = true;
+        LogWarning("Render", "picture '" + name + "' could not be read from memory (" + SDL_GetError() +
+                                 "); drawn as a placeholder");
+    }
+    _entries.emplace(key, entry);
+    return entry;
+}
+
 std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int svgPixels) {
     if (!IsSvg(filePath)) svgPixels = 0;
     const std::string key = Key(filePath, svgPixels);
@@ -84,7 +116,7 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
 
 SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
     if (entry._texture || entry.failed || !_renderer) return entry._texture;
-    SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry.path, entry.svgPixels);
+    SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry);
     entry._pending = nullptr;
     if (!surface) {
         entry.failed = true;
@@ -98,7 +130,7 @@ SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
 
 SDL_Texture* TextureCache::AcquireGray(TextureEntry& entry) {
     if (entry._gray || entry.failed || !_renderer) return entry._gray;
-    SDL_Surface* surface = LoadSurface(entry.path, entry.svgPixels);
+    SDL_Surface* surface = LoadSurface(entry);
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
