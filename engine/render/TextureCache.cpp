@@ -34,6 +34,17 @@ std::string TextureCache::Key(const std::string& path, int svgPixels) {
     return svgPixels > 0 ? path + "#" + std::to_string(svgPixels) : path;
 }
 
+namespace {
+
+SDL_Surface* ToRgba32(SDL_Surface* raw) {
+    if (!raw || raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return converted;
+}
+
+} // namespace
+
 SDL_Surface* TextureCache::LoadSurface(const std::string& path, int svgPixels) {
     SDL_Surface* raw = nullptr;
     if (IsSvg(path) && svgPixels > 0) {
@@ -44,63 +55,49 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int svgPixels) {
     } else {
         raw = IMG_Load(path.c_str());
     }
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return converted;
+    return ToRgba32(raw);
 }
 
 SDL_Surface* TextureCache::LoadSurface(const TextureEntry& entry) {
     if (!entry.bytes) return LoadSurface(entry.path, entry.svgPixels);
+    if (entry.bytes->size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
-    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return converted;
+    return ToRgba32(rw ? IMG_Load_RW(rw, 1) : nullptr);
+}
+
+std::shared_ptr<TextureEntry> TextureCache::Add(std::string key, std::shared_ptr<TextureEntry> entry) {
+    entry->_pending = LoadSurface(*entry);
+    if (entry->_pending) {
+        entry->width = entry->_pending->w;
+        entry->height = entry->_pending->h;
+    } else {
+        entry->failed = true;
+        LogWarning("Render", "picture '" + entry->path + "' could not be read" + (entry->bytes ? " from memory" : "") +
+                                 " (" + SDL_GetError() + "); drawn as a placeholder");
+    }
+    _entries.emplace(std::move(key), entry);
+    return entry;
 }
 
 std::shared_ptr<TextureEntry> TextureCache::GetFromMemory(const std::string& name,
                                                           std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     // A NUL cannot be part of a file path, so no file entry shares this key.
-    const std::string key = std::string(1, '\0') + name;
+    std::string key = std::string(1, '\0') + name;
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     auto entry = std::make_shared<TextureEntry>();
     entry->path = name;
-    entry->bytes = std::move(bytes);
-    if (entry->bytes && entry->bytes->size() <= static_cast<std::size_t>(INT32_MAX)) entry->_pending = LoadSurface(*entry);
-    if (entry->_pending) {
-        entry->width = entry->_pending->w;
-        entry->height = entry->_pending->h;
-    } else {
-        entry->failed = true;
-        LogWarning("Render", "picture '" + name + "' could not be read from memory (" + SDL_GetError() +
-                                 "); drawn as a placeholder");
-    }
-    _entries.emplace(key, entry);
-    return entry;
+    entry->bytes = bytes ? std::move(bytes) : std::make_shared<const std::vector<std::uint8_t>>();
+    return Add(std::move(key), std::move(entry));
 }
 
 std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int svgPixels) {
     if (!IsSvg(filePath)) svgPixels = 0;
-    const std::string key = Key(filePath, svgPixels);
+    std::string key = Key(filePath, svgPixels);
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     auto entry = std::make_shared<TextureEntry>();
     entry->path = filePath;
     entry->svgPixels = svgPixels;
-    entry->_pending = LoadSurface(filePath, svgPixels);
-    if (entry->_pending) {
-        entry->width = entry->_pending->w;
-        entry->height = entry->_pending->h;
-    } else {
-        entry->failed = true;
-        LogWarning("Render", "picture '" + filePath + "' could not be read (" + SDL_GetError() +
-                                 "); drawn as a placeholder");
-    }
-    _entries.emplace(key, entry);
-    return entry;
+    return Add(std::move(key), std::move(entry));
 }
 
 SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {

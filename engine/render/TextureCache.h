@@ -72,6 +72,8 @@ public:
 
 private:
     static std::string Key(const std::string& path, int svgPixels);
+    // Decodes the entry for its size and keeps it under `key`; a picture that cannot be read logs once.
+    std::shared_ptr<TextureEntry> Add(std::string key, std::shared_ptr<TextureEntry> entry);
     static void FreeTextures(TextureEntry& entry);
     SDL_Texture* Upload(SDL_Surface* surface, bool smooth);
 

@@ -277,3 +277,31 @@ TEST_F(RenderFixture, AtlasRequestsAreAnsweredWhileTheyAreRaised) {
     sprites.GetSprite("Menu", "apple");
     EXPECT_EQ(asked.size(), 3u);
 }
+
+TEST_F(RenderFixture, PicturesHeldInMemoryDrawAndDecodeAgainAfterARelease) {
+    WritePng("held.png", 40, 40, [](int, int) { return Red; });
+    std::ifstream in(dir / "held.png", std::ios::binary);
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                   std::istreambuf_iterator<char>());
+    std::filesystem::remove(dir / "held.png");
+    testsupport::LogCapture log;
+    auto& textures = system->Textures();
+    auto entry = textures.GetFromMemory("bundle:held.png", bytes);
+    ASSERT_FALSE(entry->failed);
+    EXPECT_EQ(entry->width, 40);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = entry;
+    sprite->rect = {0, 0, 40, 40};
+    sprite->pixelsPerUnit = 100;
+    MakeCamera();
+    MakeSprite(sprite, {0, 0, 0});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 50), Red, 8));
+    textures.Release("bundle:held.png");
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 50), Red, 8)) << "decoded again from the bytes";
+
+    EXPECT_TRUE(textures.GetFromMemory("bundle:junk.png", std::make_shared<const std::vector<std::uint8_t>>(3, 7))->failed);
+    EXPECT_TRUE(textures.GetFromMemory("bundle:none.png", nullptr)->failed);
+    EXPECT_TRUE(log.Contains("picture 'bundle:junk.png' could not be read from memory"));
+}
