@@ -8,6 +8,10 @@
 #include "engine/storage/Resources.h"
 #include "krt/assetbundles/AssetBundle.h"
 #include "krt/assetbundles/AssetBundleCache.h"
+#include "core/graphics/PlatformsAtlasesHolder.h"
+#include "engine/Container.h"
+#include "krt/assetbundles/AssetBundlesHolder.h"
+#include "krt/assetbundles/AssetBundlesInstaller.h"
 #include "krt/assetbundles/AssetBundlesLoader.h"
 #include "krt/assetbundles/HdGraphicsAssetBundle.h"
 #include "krt/assetbundles/VoiceAssetBundle.h"
@@ -269,6 +273,39 @@ TEST_F(AssetBundles, ABundleThatFailsItsChecksIsRefusedAndNothingIsWritten) {
         else EXPECT_TRUE(mirrors.Requests().empty());
         EXPECT_TRUE(DataFiles().empty());
     }
+}
+
+TEST_F(AssetBundles, TheInstallerWiresAHolderThatTheAtlasHolderFinds) {
+    const MadeBundle made = ContentBundle("en");
+    mirrors.Server("cdn").Script(HttpReply::Ok(made.bytes, "application/octet-stream"));
+    engine::PreferenceStore prefs(folder / "prefs.sqlite");
+    engine::DeviceServices device;
+    device.SetScreenOverride(engine::ScreenInfo{1280, 720, 96.0f});
+    core::GraphicPlatformController graphics(prefs, device, nullptr, nullptr);
+    graphics.Initialize();
+    engine::Container container;
+    container.Bind<krt::KrtDataHolder>().FromInstance(dataHolder);
+    container.Bind<krt::loader::KrtWebLoader>().FromInstance(*loader);
+    container.Bind<core::ILocalizationController>().FromInstance(language);
+    container.Bind<core::GraphicPlatformController>().FromInstance(graphics);
+    krt::assetbundles::AssetBundlesInstaller::Install(container);
+    container.Start();
+
+    auto& holder = container.Resolve<krt::assetbundles::AssetBundlesHolder>();
+    EXPECT_EQ(&container.Resolve<core::IAssetBundleHolder>(), &holder);
+    ASSERT_NE(holder.Voice(), nullptr) << "initialized with the container";
+    ASSERT_NE(holder.HdGraphics(), nullptr);
+    testsupport::LogCapture log;
+    krt::data::AssetBundlesData record;
+    record.VoicesBundles.push_back(made.record);
+    dataHolder.SetAssetBundlesData(record);
+    RunUntilEnded(log, "en");
+    EXPECT_TRUE(log.Contains("Bundle load success en"));
+    EXPECT_EQ(mirrors.Requests().size(), 1u) << "no 2x bundle on a 1x device";
+    // The packed atlases come first; the holder is asked only when the app has no 2x atlas.
+    auto atlases = core::PlatformsAtlasesHolder::Create(container);
+    EXPECT_EQ(atlases->GetSpriteAtlas(core::GraphicPlatform::x2, "Menu"), nullptr);
+    EXPECT_TRUE(log.Contains("Fail load atlas: \"Menu.x2\" from AssetBundle"));
 }
 
 TEST(AssetBundleFormat, AnIndexThatDoesNotFitItsDataIsRefused) {
