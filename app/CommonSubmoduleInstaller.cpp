@@ -1,17 +1,18 @@
 #include "app/CommonSubmoduleInstaller.h"
 
 #include "core/graphics/GraphicPlatformController.h"
+#include "core/graphics/PlatformsAtlasesHolder.h"
 #include "core/install/AppTimeCounterInstaller.h"
 #include "core/install/DebugServiceInstaller.h"
 #include "core/install/DeviceInfoInstaller.h"
 #include "core/install/IOSNativeReviewInstaller.h"
 #include "core/install/SystemDialogInstaller.h"
-#include "core/team/HalvornTeamHolder.h"
 #include "core/install/TextInputInstaller.h"
+#include "core/team/HalvornTeamHolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "frontend/authors/AuthorsCreditsPage.h"
 #include "frontend/authors/AuthorsListHolder.h"
 #include "frontend/logo/COPPA.h"
-#include "engine/storage/PreferenceStore.h"
 
 namespace app {
 
@@ -41,8 +42,12 @@ void CommonSubmoduleInstaller::InstallBindings() {
     InstallGraphicPlatform();
 }
 
-void CommonSubmoduleInstaller::InstallSystemDialogs() { core::SystemDialogInstaller::Install(_container); }
-void CommonSubmoduleInstaller::InstallDebug() { core::DebugServiceInstaller::Install(_container); }
+void CommonSubmoduleInstaller::InstallSystemDialogs() {
+    core::SystemDialogInstaller::Install(_container);
+}
+void CommonSubmoduleInstaller::InstallDebug() {
+    core::DebugServiceInstaller::Install(_container);
+}
 void CommonSubmoduleInstaller::InstallHalvornTeams() {
     _container.BindInterfacesAndSelfTo<core::HalvornTeamHolder>()
         .FromFactory([](engine::Container& c) { return core::HalvornTeamHolder::Create(c); })
@@ -50,7 +55,14 @@ void CommonSubmoduleInstaller::InstallHalvornTeams() {
         .AsInitializable();
 }
 void CommonSubmoduleInstaller::InstallGraphicPlatform() {
-    _container.BindInterfacesAndSelfTo<core::GraphicPlatformController, engine::IInitializable>()
+    // Bound before the controller, which takes it when made.
+    _container.Bind<core::PlatformsAtlasesHolder>()
+        .FromFactory([](engine::Container& c) { return core::PlatformsAtlasesHolder::Create(c); })
+        .AsSingle()
+        .NonLazy();
+    _container
+        .BindInterfacesAndSelfTo<core::GraphicPlatformController, engine::IInitializable, engine::IDisposable,
+                                 core::IGraphicPlatformInfo>()
         .FromFactory([](engine::Container& c) { return core::GraphicPlatformController::Create(c); })
         .AsSingle()
         .NonLazy();

@@ -1,6 +1,7 @@
 #include "core/graphics/GraphicPlatformController.h"
 
 #include "core/debug/IDebugService.h"
+#include "core/graphics/PlatformsAtlasesHolder.h"
 #include "engine/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/render/RenderSystem.h"
@@ -11,7 +12,8 @@ namespace core {
 std::unique_ptr<GraphicPlatformController> GraphicPlatformController::Create(engine::Container& container) {
     return std::make_unique<GraphicPlatformController>(
         container.Resolve<engine::PreferenceStore>(), container.Resolve<engine::DeviceServices>(),
-        container.TryResolve<engine::RenderSystem>(), container.TryResolve<IDebugService>());
+        container.TryResolve<engine::RenderSystem>(), container.TryResolve<IDebugService>(),
+        container.TryResolve<PlatformsAtlasesHolder>());
 }
 
 void GraphicPlatformController::Initialize() {
@@ -27,6 +29,19 @@ void GraphicPlatformController::Initialize() {
         _prefs.SetInt(GraphicPlatformPrefs, static_cast<int>(platform));
     }
     SetGraphicPlatform(platform);
+    if (_render)
+        _atlasRequested = _render->Sprites().AtlasRequested.Subscribe(
+            [this](std::string_view atlasName, const engine::SpriteLibrary::AtlasAnswer& callback) {
+                AtlasRequestedHandler(atlasName, callback);
+            });
+}
+
+void GraphicPlatformController::Dispose() { _atlasRequested.Reset(); }
+
+void GraphicPlatformController::AtlasRequestedHandler(std::string_view atlasName,
+                                                      const engine::SpriteLibrary::AtlasAnswer& callback) {
+    if (!_platformsAtlasesHolder) return;
+    if (auto atlas = _platformsAtlasesHolder->GetSpriteAtlas(_graphicPlatform, atlasName)) callback(std::move(atlas));
 }
 
 GraphicPlatform GraphicPlatformController::DetectGraphicPlatform() const {

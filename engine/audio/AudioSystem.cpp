@@ -87,7 +87,23 @@ AudioClip AudioSystem::LoadClip(const std::filesystem::path& path) {
         LogWarning("Audio", "clip not loaded, audio is closed: " + path.string());
         return {};
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    return MakeClip(Mix_LoadWAV(path.string().c_str()), path);
+}
+
+AudioClip AudioSystem::LoadClip(std::span<const std::uint8_t> bytes, const std::string& label) {
+    if (!IsOpen()) {
+        LogWarning("Audio", "clip not loaded, audio is closed: " + label);
+        return {};
+    }
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        LogWarning("Audio", "could not load clip " + label + ": " + std::to_string(bytes.size()) + " bytes");
+        return {};
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return MakeClip(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr, label);
+}
+
+AudioClip AudioSystem::MakeClip(Mix_Chunk* chunk, const std::filesystem::path& path) {
     if (!chunk) {
         LogWarning("Audio", "could not load clip " + path.string() + ": " + Mix_GetError());
         return {};

@@ -5,8 +5,10 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/MixerConfig.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,9 @@ public:
 
     // WAV or OGG; an empty clip and a log line when the file is missing or unreadable.
     AudioClip LoadClip(const std::filesystem::path& path);
+    // A WAV or OGG held in memory, `label` naming it in log lines and as the clip's path; the clip keeps
+    // its own decoded samples, so the bytes may go at once.
+    AudioClip LoadClip(std::span<const std::uint8_t> bytes, const std::string& label);
     // A player with a channel of its own in the given mixer group; an invalid handle when closed.
     AudioPlayer CreatePlayer(std::string group = {});
     // A channel for sound decoded as it plays; an invalid handle when closed.
@@ -59,6 +64,7 @@ public:
     void SetGameClockPlayback(bool on);
 
 private:
+    AudioClip MakeClip(Mix_Chunk* chunk, const std::filesystem::path& path); // takes the chunk
     bool Open(const AudioSystemOptions& options);
     void Close();
 

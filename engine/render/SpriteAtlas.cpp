@@ -49,13 +49,31 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string name, const std::stri
         return nullptr;
     }
     const std::filesystem::path folder = std::filesystem::path(documentPath).parent_path();
+    return Build(std::move(name), doc, pixelsPerUnit, [&](const std::string& image) {
+        return textures.Get((folder / image).string(), svgPixels);
+    });
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromDocument(std::string name, std::string_view documentText,
+                                                       std::string_view where, float pixelsPerUnit,
+                                                       const ImageSource& images) {
+    nlohmann::json doc = nlohmann::json::parse(documentText, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        LogWarning("Render", "atlas document '" + std::string(where) + "' is not a JSON object");
+        return nullptr;
+    }
+    return Build(std::move(name), doc, pixelsPerUnit, images);
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(std::string name, const nlohmann::json& doc, float pixelsPerUnit,
+                                                const ImageSource& images) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->_name = std::move(name);
-    pixelsPerUnit = doc.value("pixelsPerUnit", pixelsPerUnit);
+    if (doc.contains("pixelsPerUnit") && doc["pixelsPerUnit"].is_number())
+        pixelsPerUnit = doc["pixelsPerUnit"].get<float>();
 
     std::shared_ptr<TextureEntry> shared;
-    if (doc.contains("image") && doc["image"].is_string())
-        shared = textures.Get((folder / doc["image"].get<std::string>()).string(), svgPixels);
+    if (doc.contains("image") && doc["image"].is_string()) shared = images(doc["image"].get<std::string>());
 
     const auto& sprites = doc.contains("sprites") ? doc["sprites"] : nlohmann::json::object();
     for (auto it = sprites.begin(); sprites.is_object() && it != sprites.end(); ++it) {
@@ -63,7 +81,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string name, const std::stri
         if (!s.is_object()) continue;
         std::shared_ptr<TextureEntry> texture = shared;
         if (s.contains("image") && s["image"].is_string())
-            texture = textures.Get((folder / s["image"].get<std::string>()).string(), svgPixels);
+            texture = images(s["image"].get<std::string>());
         if (!texture) {
             LogWarning("Render", "atlas '" + atlas->_name + "': sprite '" + it.key() + "' has no image");
             continue;

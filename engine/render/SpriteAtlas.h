@@ -2,13 +2,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimationClip.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
+
+struct TextureEntry;
 
 class TextureCache;
 
@@ -33,7 +38,17 @@ public:
     static std::shared_ptr<SpriteAtlas> Load(std::string name, const std::string& documentPath,
                                              float pixelsPerUnit, TextureCache& textures, int svgPixels);
 
+    // The picture an atlas document names, by its relative path; null when there is none.
+    using ImageSource = std::function<std::shared_ptr<TextureEntry>(const std::string& image)>;
+    // An atlas from document text held elsewhere (a content bundle); `where` names it in log lines.
+    static std::shared_ptr<SpriteAtlas> FromDocument(std::string name, std::string_view documentText,
+                                                     std::string_view where, float pixelsPerUnit,
+                                                     const ImageSource& images);
+
 private:
+    static std::shared_ptr<SpriteAtlas> Build(std::string name, const nlohmann::json& doc, float pixelsPerUnit,
+                                              const ImageSource& images);
+
     std::string _name;
     std::map<std::string, SpritePtr, std::less<>> _sprites;
     std::map<std::string, SpriteAnimationClipPtr, std::less<>> _clips;

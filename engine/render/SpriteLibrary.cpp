@@ -36,7 +36,50 @@ SpriteAtlasPtr SpriteLibrary::LoadAtlas(std::string_view name, const std::string
     return atlas;
 }
 
+SpriteAtlasPtr SpriteLibrary::LoadAtlasDocument(std::string_view name, std::string_view resourcePath,
+                                               std::string_view platform) {
+    if (platform != "1x" && platform != "2x") {
+        LogWarning("Render", "atlas '" + std::string(name) + "': unknown asset platform '" + std::string(platform) + "'");
+        return nullptr;
+    }
+    const std::string key = std::string(platform) + ":" + std::string(resourcePath);
+    if (auto it = _documents.find(key); it != _documents.end()) return it->second;
+    SpriteAtlasPtr atlas;
+    const std::string resource = std::string(resourcePath) + ".json";
+    if (auto file = _resolve ? _resolve(resource) : std::nullopt) {
+        const float scale = platform == "2x" ? 2.0f : 1.0f;
+        atlas = SpriteAtlas::Load(std::string(name), *file, 100.0f * scale, _textures,
+                                  static_cast<int>(static_cast<float>(_svgPixels) * scale));
+    } else {
+        LogWarning("Render", "atlas '" + std::string(name) + "': no document '" + resource + "'");
+    }
+    _documents.emplace(key, atlas);
+    return atlas;
+}
+
+SpriteAtlasPtr SpriteLibrary::RequestAtlas(std::string_view name) {
+    const std::string key = _platform + "/" + std::string(name);
+    if (auto it = _answered.find(key); it != _answered.end()) return it->second;
+    struct Asking {
+        bool open = true;
+        SpriteAtlasPtr atlas;
+    };
+    auto asking = std::make_shared<Asking>();
+    const std::string atlasName(name);
+    AtlasRequested.Raise(atlasName, [asking, atlasName](SpriteAtlasPtr atlas) {
+        if (!asking->open) {
+            LogWarning("Render", "atlas '" + atlasName + "' answered after its request; dropped");
+            return;
+        }
+        if (atlas && !asking->atlas) asking->atlas = std::move(atlas);
+    });
+    asking->open = false;
+    _answered.emplace(key, asking->atlas);
+    return asking->atlas;
+}
+
 SpriteAtlasPtr SpriteLibrary::GetAtlas(std::string_view name) {
+    if (SpriteAtlasPtr answered = RequestAtlas(name)) return answered;
     SpriteAtlasPtr atlas = LoadAtlas(name, _platform);
     if (!atlas && _platform == "2x") {
         atlas = LoadAtlas(name, "1x");
@@ -105,6 +148,8 @@ SpritePtr SpriteLibrary::Placeholder(std::string_view label) {
 
 void SpriteLibrary::Clear() {
     _atlases.clear();
+    _answered.clear();
+    _documents.clear();
     _images.clear();
     _warned.clear();
 }

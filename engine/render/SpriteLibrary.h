@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimationClip.h"
 #include "engine/render/SpriteAtlas.h"
@@ -27,8 +28,14 @@ using ResourcePathResolver = std::function<std::optional<std::string>(std::strin
 // Atlases live at "<atlas folder>/<platform>/<name>.json" ("Atlases/2x/Menu.json"). A 1x atlas has 100
 // pixels per unit and a 2x atlas 200, so a sprite has the same world size on both. When the 2x atlas is
 // missing the 1x one is used. SVG pictures are rasterised at SvgPixels() (doubled at 2x) for their longer side.
+//
+// Before its own folder, the library asks AtlasRequested once per atlas and platform: a handler that knows
+// where the atlas lives answers through the callback while the event runs. An answer given after the raise
+// comes too late and is dropped with a log line; no answer leaves the folder lookup above.
 class SpriteLibrary {
 public:
+    using AtlasAnswer = std::function<void(SpriteAtlasPtr)>;
+
     SpriteLibrary(TextureCache& textures, ResourcePathResolver resolver);
 
     // "1x" or "2x"; anything else logs and keeps the current one. Sprites already handed out keep theirs.
@@ -49,6 +56,12 @@ public:
     // The sprite drawn for a picture that is not there; labelled with what was asked for.
     SpritePtr Placeholder(std::string_view label);
 
+    // An atlas document by resource path ("Pictures/Menu" for "Pictures/Menu.json") at the pixel density of
+    // `platform` ("1x" or "2x"), under `name`. Null, with one log line, when it is missing or unreadable.
+    SpriteAtlasPtr LoadAtlasDocument(std::string_view name, std::string_view resourcePath, std::string_view platform);
+
+    Event<std::string_view, const AtlasAnswer&> AtlasRequested;
+
     // Forgets every atlas and picture; sprites already handed out stay valid.
     void Clear();
 
@@ -57,6 +70,7 @@ public:
 
 private:
     SpriteAtlasPtr LoadAtlas(std::string_view name, const std::string& platform);
+    SpriteAtlasPtr RequestAtlas(std::string_view name);
     void WarnOnce(const std::string& key, const std::string& message);
 
     TextureCache& _textures;
@@ -65,6 +79,8 @@ private:
     std::string _atlasFolder = "Atlases";
     int _svgPixels = 256;
     std::map<std::string, SpriteAtlasPtr, std::less<>> _atlases; // "2x/Menu"; null remembers a miss
+    std::map<std::string, SpriteAtlasPtr, std::less<>> _answered; // "2x/Menu"; null: asked, not answered
+    std::map<std::string, SpriteAtlasPtr, std::less<>> _documents; // "2x:Pictures/Menu"
     std::map<std::string, SpritePtr, std::less<>> _images;
     std::set<std::string, std::less<>> _warned;
 };

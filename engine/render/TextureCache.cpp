@@ -85,6 +85,17 @@ std::string TextureCache::Key(const std::string& path, int svgPixels) {
     return svgPixels > 0 ? path + "#" + std::to_string(svgPixels) : path;
 }
 
+namespace {
+
+SDL_Surface* ToRgba32(SDL_Surface* raw) {
+    if (!raw || raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return converted;
+}
+
+} // namespace
+
 SDL_Surface* TextureCache::LoadSurface(const std::string& path, int svgPixels) {
     SDL_Surface* raw = nullptr;
     if (IsSvg(path) && svgPixels > 0) {
@@ -95,38 +106,37 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& path, int svgPixels) {
     } else {
         raw = IMG_Load(path.c_str());
     }
-    if (!raw) return nullptr;
-    if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return converted;
+    return ToRgba32(raw);
 }
 
-std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int svgPixels) {
-    if (!IsSvg(filePath)) svgPixels = 0;
-    const std::string key = Key(filePath, svgPixels);
-    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
-    auto entry = std::make_shared<TextureEntry>();
-    entry->path = filePath;
-    entry->svgPixels = svgPixels;
-    entry->_pending = LoadSurface(filePath, svgPixels);
+SDL_Surface* TextureCache::LoadSurface(const TextureEntry& entry) {
+    if (!entry.bytes) return LoadSurface(entry.path, entry.svgPixels);
+    if (entry.bytes->size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
+    return ToRgba32(rw ? IMG_Load_RW(rw, 1) : nullptr);
+}
+
+std::shared_ptr<TextureEntry> TextureCache::Add(std::string key, std::shared_ptr<TextureEntry> entry) {
+    entry->_pending = LoadSurface(*entry);
     if (entry->_pending) {
         entry->width = entry->_pending->w;
         entry->height = entry->_pending->h;
         KeepPending(entry);
     } else {
         entry->failed = true;
-        LogWarning("Render", "picture '" + filePath + "' could not be read (" + SDL_GetError() +
+        LogWarning("Render", "picture '" + entry->path + "' could not be read" +
+                                 (entry->bytes ? " from memory" : "") + " (" + SDL_GetError() +
                                  "); drawn as a placeholder");
     }
-    _entries.emplace(key, entry);
+    _entries.emplace(std::move(key), entry);
     return entry;
 }
 
 // Decoded pictures wait for their first draw, which may never come (a run that draws only its screenshots,
 // a scene's pictures that stay off screen): beyond the budget the oldest are let go, decoded again if drawn.
 void TextureCache::KeepPending(const std::shared_ptr<TextureEntry>& entry) {
-    const auto bytes = static_cast<std::size_t>(entry->_pending->pitch) * static_cast<std::size_t>(entry->_pending->h);
+    const auto bytes =
+        static_cast<std::size_t>(entry->_pending->pitch) * static_cast<std::size_t>(entry->_pending->h);
     _pending.push_back({entry, entry->_pending, bytes});
     _pendingBytes += bytes;
     while (_pendingBytes > _pendingBudget && !_pending.empty()) {
@@ -138,6 +148,27 @@ void TextureCache::KeepPending(const std::shared_ptr<TextureEntry>& entry) {
             e->_pending = nullptr;
         }
     }
+}
+
+std::shared_ptr<TextureEntry>
+TextureCache::GetFromMemory(const std::string& name, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    // A NUL cannot be part of a file path, so no file entry shares this key.
+    std::string key = std::string(1, '\0') + name;
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    auto entry = std::make_shared<TextureEntry>();
+    entry->path = name;
+    entry->bytes = bytes ? std::move(bytes) : std::make_shared<const std::vector<std::uint8_t>>();
+    return Add(std::move(key), std::move(entry));
+}
+
+std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int svgPixels) {
+    if (!IsSvg(filePath)) svgPixels = 0;
+    std::string key = Key(filePath, svgPixels);
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    auto entry = std::make_shared<TextureEntry>();
+    entry->path = filePath;
+    entry->svgPixels = svgPixels;
+    return Add(std::move(key), std::move(entry));
 }
 
 SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
@@ -154,7 +185,7 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, bool smooth) {
 SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
     entry._used = _generation;
     if (entry._texture || entry.failed || !_renderer) return entry._texture;
-    SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry.path, entry.svgPixels);
+    SDL_Surface* surface = entry._pending ? entry._pending : LoadSurface(entry);
     if (entry._pending) {
         auto it = std::find_if(_pending.begin(), _pending.end(),
                                [&](const Pending& p) { return p.surface == entry._pending; });
@@ -177,7 +208,7 @@ SDL_Texture* TextureCache::Acquire(TextureEntry& entry) {
 SDL_Texture* TextureCache::AcquireGray(TextureEntry& entry) {
     entry._used = _generation;
     if (entry._gray || entry.failed || !_renderer) return entry._gray;
-    SDL_Surface* surface = LoadSurface(entry.path, entry.svgPixels);
+    SDL_Surface* surface = LoadSurface(entry);
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {

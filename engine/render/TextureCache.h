@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,8 @@ struct TextureEntry {
     int svgPixels = 0; // SVG pictures are rasterised with their longer side this long
     int width = 0, height = 0;
     bool failed = false;
+    // A picture held in memory (from a content bundle) instead of a file; decoded again from these bytes.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
 
 private:
     friend class TextureCache;
@@ -46,6 +50,10 @@ public:
     SDL_Renderer* GetRenderer() const { return _renderer; }
 
     std::shared_ptr<TextureEntry> Get(const std::string& filePath, int svgPixels = 0);
+    // A PNG or JPEG held in memory, under a name of the caller's ("bundle:hd-graphics/Menu.png") that no
+    // file path can take; the bytes are shared, not copied. Logs once and stays failed when unreadable.
+    std::shared_ptr<TextureEntry> GetFromMemory(const std::string& name,
+                                                std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     // The GPU texture, uploaded on first use; null when the picture failed or there is no renderer.
     SDL_Texture* Acquire(TextureEntry& entry);
     // A grey copy made on the CPU from the file, on first use (alpha kept, Rec. 601 luma).
@@ -77,9 +85,12 @@ public:
     static bool IsSvg(std::string_view path);
     // Decodes a picture into RGBA32; null with SDL's error on failure.
     static SDL_Surface* LoadSurface(const std::string& path, int svgPixels);
+    static SDL_Surface* LoadSurface(const TextureEntry& entry);
 
 private:
     static std::string Key(const std::string& path, int svgPixels);
+    // Decodes the entry for its size and keeps it under `key`; a picture that cannot be read logs once.
+    std::shared_ptr<TextureEntry> Add(std::string key, std::shared_ptr<TextureEntry> entry);
     static void FreeTextures(TextureEntry& entry);
     SDL_Texture* Upload(SDL_Surface* surface, bool smooth);
 

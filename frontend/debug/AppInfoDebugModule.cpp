@@ -1,7 +1,7 @@
 #include "frontend/debug/AppInfoDebugModule.h"
 
 #include "core/ads/IAdvertismentVersionHolder.h"
-#include "core/ads/IGraphicPlatformInfo.h"
+#include "core/graphics/IGraphicPlatformInfo.h"
 #include "core/analytics/IAnalyticsService.h"
 #include "core/localization/ILocalizationController.h"
 #include "engine/Container.h"

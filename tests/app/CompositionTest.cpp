@@ -1,3 +1,4 @@
+#include "core/graphics/GraphicPlatformController.h"
 #include "app/Game.h"
 #include "app/GlobalInstaller.h"
 #include "core/analytics/BaseEventsSender.h"
@@ -239,6 +240,7 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         using Names = std::vector<std::string>;
         // The eager services: each is made while the container is built, in registration order.
         const Names eager{"core::DebugService",
+                          "core::PlatformsAtlasesHolder",
                           "core::GraphicPlatformController",
                           "core::InternetConnection",
                           "core::LoadscreenManager",
@@ -303,6 +305,15 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         EXPECT_EQ(Among(container.TickOrder(), ticks), Present(ticks, container.TickOrder()));
         EXPECT_EQ(Present({"core::DeviceInfo", "core::MobileTextInput"}, container.TickOrder()),
                   (Names{"core::DeviceInfo", "core::MobileTextInput"}));
+
+        // The developer panel reads the chosen resolution through the core's interface.
+        auto* graphics = container.TryResolve<core::IGraphicPlatformInfo>();
+        ASSERT_NE(graphics, nullptr);
+        EXPECT_EQ(graphics->GraphicPlatformName(),
+                  container.Resolve<core::GraphicPlatformController>().CurrentGraphicPlatform() ==
+                          core::GraphicPlatform::x2
+                      ? "x2"
+                      : "x1");
 
         // From the first frame on.
         game.RunFrame();

@@ -232,3 +232,76 @@ TEST_F(RenderFixture, ReleasedTexturesLoadAgainOnTheNextDraw) {
     system->Textures().Release(red->texture->path);
     EXPECT_EQ(system->Textures().TextureCount(), 0u);
 }
+
+TEST_F(RenderFixture, AtlasRequestsAreAnsweredWhileTheyAreRaised) {
+    testsupport::LogCapture log;
+    WritePng("Elsewhere/big.png", 80, 80, [](int, int) { return Red; });
+    WriteText("Elsewhere/Big.json", R"({"image": "big.png", "sprites": {"apple": {}}})");
+    WritePng("Atlases/2x/menu.png", 80, 80, [](int, int) { return Green; });
+    WriteText("Atlases/2x/Menu.json", R"({"image": "menu.png", "sprites": {"apple": {}}})");
+    system->SetAssetPlatform("2x");
+    auto& sprites = system->Sprites();
+    std::vector<std::string> asked;
+    SpriteLibrary::AtlasAnswer kept;
+    auto token = sprites.AtlasRequested.Subscribe([&](std::string_view name, const SpriteLibrary::AtlasAnswer& answer) {
+        asked.emplace_back(name);
+        if (name == "Menu") answer(sprites.LoadAtlasDocument(name, "Elsewhere/Big", "2x"));
+        if (name == "Late") kept = answer;
+    });
+
+    // The answer wins over the library's own folder, at the density it was loaded with.
+    SpritePtr apple = sprites.GetSprite("Menu", "apple");
+    ASSERT_FALSE(apple->missing);
+    EXPECT_FLOAT_EQ(apple->pixelsPerUnit, 200);
+    EXPECT_FLOAT_EQ(apple->WorldSize().x, 0.4f);
+    sprites.GetSprite("Menu", "apple");
+    EXPECT_EQ(asked, std::vector<std::string>{"Menu"}) << "asked once per atlas and platform";
+
+    // Unanswered: the own folder, then the labelled placeholder.
+    SpritePtr late = sprites.GetSprite("Late", "apple");
+    EXPECT_TRUE(late->missing);
+    EXPECT_EQ(late->name, "Late/apple");
+    EXPECT_TRUE(log.Contains("missing atlas 'Late'"));
+    ASSERT_TRUE(kept);
+    kept(sprites.LoadAtlasDocument("Late", "Elsewhere/Big", "2x"));
+    EXPECT_TRUE(log.Contains("atlas 'Late' answered after its request; dropped"));
+    EXPECT_TRUE(sprites.GetSprite("Late", "apple")->missing);
+
+    // A document that is not there, or an unknown density, gives nothing.
+    EXPECT_EQ(sprites.LoadAtlasDocument("Gone", "Elsewhere/Gone", "1x"), nullptr);
+    EXPECT_TRUE(log.Contains("no document 'Elsewhere/Gone.json'"));
+    EXPECT_EQ(sprites.LoadAtlasDocument("Big", "Elsewhere/Big", "3x"), nullptr);
+
+    // Another platform asks again.
+    system->SetAssetPlatform("1x");
+    sprites.GetSprite("Menu", "apple");
+    EXPECT_EQ(asked.size(), 3u);
+}
+
+TEST_F(RenderFixture, PicturesHeldInMemoryDrawAndDecodeAgainAfterARelease) {
+    WritePng("held.png", 40, 40, [](int, int) { return Red; });
+    std::ifstream in(dir / "held.png", std::ios::binary);
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                   std::istreambuf_iterator<char>());
+    std::filesystem::remove(dir / "held.png");
+    testsupport::LogCapture log;
+    auto& textures = system->Textures();
+    auto entry = textures.GetFromMemory("bundle:held.png", bytes);
+    ASSERT_FALSE(entry->failed);
+    EXPECT_EQ(entry->width, 40);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = entry;
+    sprite->rect = {0, 0, 40, 40};
+    sprite->pixelsPerUnit = 100;
+    MakeCamera();
+    MakeSprite(sprite, {0, 0, 0});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 50), Red, 8));
+    textures.Release("bundle:held.png");
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 50), Red, 8)) << "decoded again from the bytes";
+
+    EXPECT_TRUE(textures.GetFromMemory("bundle:junk.png", std::make_shared<const std::vector<std::uint8_t>>(3, 7))->failed);
+    EXPECT_TRUE(textures.GetFromMemory("bundle:none.png", nullptr)->failed);
+    EXPECT_TRUE(log.Contains("picture 'bundle:junk.png' could not be read from memory"));
+}
