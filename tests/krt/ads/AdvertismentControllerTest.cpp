@@ -7,7 +7,6 @@
 #include "krt/ads/IAskForConsent.h"
 #include "krt/ads/MediationAdBehavior.h"
 #include "krt/ads/WithOutConsent.h"
-#include "krt/install/AdBehaviorInstaller.h"
 #include "krt/install/AdvertismentInstaller.h"
 #include "support/LogCapture.h"
 
@@ -71,7 +70,10 @@ protected:
         if (provider)
             container->Bind<krt::IAdBehavior>().FromInstance(*provider);
         else
-            krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(*container);
+            container->BindInterfacesAndSelfTo<krt::MediationAdBehavior, krt::IAdBehavior>()
+                .FromNewComponentOnNewGameObject()
+                .AsSingle()
+                .NonLazy();
         krt::AdvertismentInstaller<AdvertismentController, krt::WithOutConsent>::Install(*container);
         Journal(Facade());
         container->Start();
