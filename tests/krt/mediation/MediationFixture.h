@@ -104,6 +104,7 @@ protected:
         krt::AdvertismentInstaller<krt::AdvertismentController, krt::WithOutConsent>::Install(*container);
         krt::KrtInstaller::InstallMediation(*container);
         _logSub = debug.OnRawLog.Subscribe([this](const std::string& line) {
+            raw.push_back(line);
             if (line.rfind("DEBUG_ADS: ", 0) == 0) lines.push_back(line.substr(11));
         });
         world.SetApplicationContainer(container.get());
@@ -157,7 +158,8 @@ protected:
     engine::DeviceServices device;
     krt::KrtDataHolder data;
     std::unique_ptr<engine::Container> container;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines; // "DEBUG_ADS" lines, without the tag
+    std::vector<std::string> raw;   // every line
 
 private:
     engine::Subscription _logSub;
