@@ -25,6 +25,7 @@ std::string Usage() {
            "  --size WxH          window or headless output size in pixels (default 1280x720)\n"
            "  --autoplay          play by itself, doing what the hints show (headless: one chain, then "
            "stop)\n"
+           "  --ad-script FILE    what the stand-in advert network does, by zone id (JSON; \"*\" for the rest)\n"
            "  --help              this text\n";
 }
 
@@ -65,6 +66,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
                 r.errors.push_back("--time-scale takes a number of 0 or more, not '" + v + "'");
         } else if (a == "--screenshots") {
             if (value(v)) o.screenshotsDir = v;
+        } else if (a == "--ad-script") {
+            value(r.adScript);
         } else if (a == "--script") {
             if (value(v)) o.scriptFile = v;
         } else if (a == "--size") {

@@ -10,11 +10,12 @@ struct ParsedArgs {
     engine::EngineOptions options;
     bool showHelp = false;
     bool autoplay = false;
+    std::string adScript; // the stand-in advert network's script, if any
     std::vector<std::string> errors;
 };
 
 // --headless, --frames N, --data-dir DIR, --time-scale X, --screenshots DIR, --script FILE, --size WxH,
-// --autoplay, --help. Headless runs draw only the frames a screenshot is taken of.
+// --autoplay, --ad-script FILE, --help. Headless runs draw only the frames a screenshot is taken of.
 ParsedArgs ParseArgs(const std::vector<std::string>& args);
 std::string Usage();
 

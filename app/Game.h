@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -12,6 +13,9 @@ class Game {
 public:
     explicit Game(engine::EngineOptions options, GlobalTemplates templates = {});
     ~Game();
+
+    // The stand-in advert network's script file (empty: the default); set before Start.
+    void SetAdScript(std::string scriptFile) { _adScript = std::move(scriptFile); }
 
     // Starts the engine, fills and starts the application container and asks for the first scene.
     bool Start();
@@ -24,6 +28,7 @@ public:
 
 private:
     void StopServices();
+    void ConfigureAdverts();
 
     engine::Engine _engine;
     GlobalTemplates _templates;
@@ -31,6 +36,7 @@ private:
     engine::Subscription _stopping;
     bool _servicesStopped = false;
     bool _configuredFiles = false;
+    std::string _adScript;
 };
 
 } // namespace app

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::Game game(parsed.options);
+    game.SetAdScript(parsed.adScript);
     if (!game.Start()) return 1;
     std::unique_ptr<app::AutoPlayer> player;
     if (parsed.autoplay)
