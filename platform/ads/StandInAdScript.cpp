@@ -77,6 +77,7 @@ std::optional<StandInZoneScript> Read(const nlohmann::json& entry, StandInZoneSc
 StandInZoneScript StandInAdScript::Default(double closeAfter) {
     StandInZoneScript script;
     script.loadDelay = 1;
+    script.show = StandInShowOutcome::Reward; // rewarded adverts earn their reward; others only close
     script.closeAfter = closeAfter;
     return script;
 }

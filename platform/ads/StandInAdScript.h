@@ -15,7 +15,8 @@ namespace platform {
 struct StandInAdScript {
     using Report = std::function<void(const std::string& message)>;
 
-    // The default of a run: zones fill in 1 s, adverts close by themselves after closeAfter seconds.
+    // The default of a run: zones fill in 1 s, adverts reward (the rewarded ones) and close by themselves
+    // after closeAfter seconds.
     static StandInZoneScript Default(double closeAfter);
     // Sets the default, then the entries of `text`. False (and a report) when the text is not a JSON object.
     static bool Apply(StandInAdNetwork& network, std::string_view text, const StandInZoneScript& fallback,

@@ -207,18 +207,23 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
             (Names{"core::DebugService", "core::GraphicPlatformController", "core::InternetConnection",
                    "core::LoadscreenManager",
                    "core::PopupManager", "core::SoundManager", "core::GoogleSheetsLocalizationController",
-                   "core::ContentService", "krt::AdvertismentController", "krt::MediationAdBehavior",
-                   "core::PushController", "frontend::CategoriesConfig"}));
+                   "core::ContentService", "krt::AdvertismentController", "krt::AdvertismentBannerController",
+                   "krt::AdvertismentSoundSwitcher", "krt::MediationAdBehavior", "core::PushController",
+                   "frontend::CategoriesConfig"}));
         // Ascending initialize order, registration order within one; the localization controller, bound under
         // its interface only, is never initialized.
         EXPECT_EQ(
             container.InitializeOrder(),
             (Names{"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
                    "core::GraphicPlatformController", "core::SoundSavedSettings", "krt::AdvertismentController",
+                   "krt::AdvertismentBannerController", "krt::AdvertismentSoundSwitcher",
+                   "krt::mediation::MediationController", "krt::mediation::MediationManualLoader",
                    "frontend::FeedbackController", "frontend::RateController", "core::AnalyticsUserProperties",
                    "core::FirebaseService", "core::BaseEventsSender", "frontend::CategoriesConfig",
                    "krt::KrtController"}));
-        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput"}));
+        EXPECT_EQ(container.TickOrder(), (Names{"core::DeviceInfo", "core::MobileTextInput",
+                                                "krt::AdvertismentBannerController",
+                                                "krt::mediation::MediationController"}));
 
         // From the first frame on.
         game.RunFrame();

@@ -45,7 +45,8 @@ template <class TKind> void StandInZone<TKind>::ShowFullScreen(const std::string
     }
     platform::StandInShowCallbacks callbacks;
     callbacks.onShowed = Guard([zone, type, &adapter] { adapter.Showed(zone, type); });
-    callbacks.onReward = Guard([zone, tag, &adapter] { adapter.RewardReceived(zone, tag); });
+    // Only a rewarded advert earns a reward, whatever the network's script says.
+    if (type == AdType::Rewarded) callbacks.onReward = Guard([zone, tag, &adapter] { adapter.RewardReceived(zone, tag); });
     callbacks.onClosed = Guard([zone, type, &adapter] { adapter.Closed(zone, type); });
     callbacks.onFailed = Guard([zone, type, &adapter] { adapter.FailedShowed(zone, type); });
     callbacks.onClicked = Guard([zone, type, &adapter] { adapter.Clicked(zone, type); });
