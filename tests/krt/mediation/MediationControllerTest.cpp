@@ -183,3 +183,25 @@ TEST_F(MediationFixture, ABannerShowCarriesTheLastFullScreenTagAndAnEmptyBannerS
 
 } // namespace
 } // namespace mediationtest
+
+namespace mediationtest {
+namespace {
+
+// A script that rewards every show still rewards only rewarded adverts.
+TEST_F(MediationFixture, AnInterstitialNeverRewardsWhateverTheScript) {
+    Install();
+    platform::StandInZoneScript script;
+    script.show = platform::StandInShowOutcome::Reward;
+    Network().SetScript("*", script);
+    Start(Record({Entry(AdType::Interstitial, {"I"})}));
+    ASSERT_TRUE(RunUntil([&] { return Facade().IsAvailable(AdType::Interstitial); }, 5));
+    int rewards = 0, closes = 0;
+    auto s1 = Facade().OnRewardRecieved.Subscribe([&](const std::string&, const std::string&) { ++rewards; });
+    auto s2 = Facade().OnClosed.Subscribe([&](const std::string&, AdType) { ++closes; });
+    Facade().Show(AdType::Interstitial, "chain end");
+    ASSERT_TRUE(RunUntil([&] { return closes == 1; }, 3));
+    EXPECT_EQ(rewards, 0);
+}
+
+} // namespace
+} // namespace mediationtest
