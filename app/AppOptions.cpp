@@ -28,7 +28,10 @@ std::string Usage() {
            "  --autoplay          play by itself, doing what the hints show (headless: one chain, then "
            "stop)\n"
            "  --scene NAME        start in a scene outside the level chain, after the services are up: " +
-           StandaloneSceneNames() + "\n"
+           StandaloneSceneNames() +
+           "\n"
+           "  --ad-script FILE    what the stand-in advert network does, by zone id (JSON; \"*\" for the "
+           "rest)\n"
            "  --help              this text\n";
 }
 
@@ -56,7 +59,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
                 if (FindStandaloneScene(v))
                     r.firstScene = v;
                 else
-                    r.errors.push_back("--scene takes one of " + StandaloneSceneNames() + ", not '" + v + "'");
+                    r.errors.push_back("--scene takes one of " + StandaloneSceneNames() + ", not '" + v +
+                                       "'");
             }
         } else if (a == "--help" || a == "-h") {
             r.showHelp = true;
@@ -76,6 +80,8 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args) {
                 r.errors.push_back("--time-scale takes a number of 0 or more, not '" + v + "'");
         } else if (a == "--screenshots") {
             if (value(v)) o.screenshotsDir = v;
+        } else if (a == "--ad-script") {
+            value(r.adScript);
         } else if (a == "--script") {
             if (value(v)) o.scriptFile = v;
         } else if (a == "--size") {

@@ -24,7 +24,7 @@ void CommonSubmoduleInstaller::InstallBindings() {
     _engine.SetScreenNeverSleeps(true);
     // The engine keeps no usage analytics, device statistics or performance reports of its own: nothing to
     // switch off here.
-    _container.Bind<frontend::COPPA>()
+    _container.BindInterfacesAndSelfTo<frontend::COPPA, core::IUserAge>()
         .FromFactory([](engine::Container& c) {
             return std::make_unique<frontend::COPPA>(c.Resolve<engine::PreferenceStore>());
         })

@@ -7,7 +7,9 @@
 #include "core/ui/InputBlockManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/Log.h"
 #include "engine/device/Locale.h"
+#include "platform/ads/StandInAdScript.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/TextInput.h"
 #include "engine/input/InputSystem.h"
@@ -40,6 +42,18 @@ void Game::StopServices() {
     _servicesStopped = true;
     _container->Dispose();
     _engine.GetWorld().SetApplicationContainer(nullptr);
+}
+
+void Game::ConfigureAdverts() {
+    auto* network = _container->TryResolve<platform::StandInAdNetwork>();
+    if (!network) return;
+    // The stand-in draws no advert, so every advert closes by itself after 2 s.
+    const auto fallback = platform::StandInAdScript::Default(2.0);
+    auto report = [](const std::string& message) { engine::LogWarning("Adverts", message); };
+    if (_adScript.empty())
+        network->SetScript(std::string(platform::StandInAdNetwork::DefaultZone), fallback);
+    else
+        platform::StandInAdScript::ApplyFile(*network, _adScript, fallback, report);
 }
 
 bool Game::Start() {
@@ -75,6 +89,7 @@ bool Game::Start() {
         })
         .AsSingle();
     GlobalInstaller(*_container, _engine, _templates).InstallBindings();
+    ConfigureAdverts();
     world.SetApplicationContainer(_container.get());
     _container->Start();
 

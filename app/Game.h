@@ -14,6 +14,9 @@ public:
     explicit Game(engine::EngineOptions options, GlobalTemplates templates = {});
     ~Game();
 
+    // The stand-in advert network's script file (empty: the default); set before Start.
+    void SetAdScript(std::string scriptFile) { _adScript = std::move(scriptFile); }
+
     // Starts the engine, fills and starts the application container and asks for the first scene.
     bool Start();
     // Before Start: the first scene is this one (a registered scene's name) instead of the start-up windows.
@@ -27,6 +30,7 @@ public:
 
 private:
     void StopServices();
+    void ConfigureAdverts();
 
     engine::Engine _engine;
     GlobalTemplates _templates;
@@ -35,6 +39,7 @@ private:
     engine::Subscription _stopping;
     bool _servicesStopped = false;
     bool _configuredFiles = false;
+    std::string _adScript;
 };
 
 } // namespace app

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     }
     app::Game game(parsed.options);
     game.SetFirstScene(parsed.firstScene);
+    game.SetAdScript(parsed.adScript);
     if (!game.Start()) return 1;
     std::unique_ptr<app::AutoPlayer> player;
     if (parsed.autoplay)

@@ -1,14 +1,18 @@
 #include "krt/install/KrtInstaller.h"
 
+#include "core/analytics/IAdvertismentController.h"
 #include "core/analytics/IAnalyticsModulesSettings.h"
 #include "engine/Container.h"
 #include "krt/ads/MediationAdBehavior.h"
 #include "krt/controller/KrtController.h"
 #include "krt/data/KrtAnalyticsModulesSettings.h"
 #include "krt/data/KrtDataHolder.h"
-#include "krt/install/AdBehaviorInstaller.h"
 #include "krt/loader/KrtLoadersFactory.h"
 #include "krt/loader/KrtWebLoader.h"
+#include "krt/mediation/MediationController.h"
+#include "krt/mediation/MediationFactory.h"
+#include "krt/mediation/MediationManualLoader.h"
+#include "platform/ads/StandInAdNetwork.h"
 
 namespace krt {
 
@@ -47,9 +51,39 @@ void KrtInstaller::InstallCore(engine::Container& container) {
 }
 
 void KrtInstaller::InstallMediation(engine::Container& container) {
-    // The mediation's provider behind the advert facade; it holds no loaded zones until the mediation
-    // core fills it.
-    AdBehaviorInstaller<MediationAdBehavior>::Install(container);
+    // The advert network of the networks whose SDK this build lacks; the app may script it.
+    if (!container.HasBinding<platform::StandInAdNetwork>()) container.Bind<platform::StandInAdNetwork>().AsSingle();
+    container.BindInterfacesAndSelfTo<mediation::MediationController, engine::IInitializable, engine::ITickable,
+                                      engine::IDisposable>()
+        .FromNewComponentOnNewGameObject(
+            [](engine::Container& c, engine::GameObject& object) -> mediation::MediationController& {
+                return mediation::MediationController::Create(c, object);
+            },
+            "MediationController")
+        .AsSingle();
+    container.Bind<mediation::MediationFactory>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<mediation::MediationFactory>(c, c.Resolve<core::IDebugService>(),
+                                                                 c.Resolve<KrtDataHolder>());
+        })
+        .AsSingle();
+    // The provider behind the advert facade, eager; it reaches the controller once asked.
+    container.BindInterfacesAndSelfTo<MediationAdBehavior, IAdBehavior>()
+        .FromNewComponentOnNewGameObject(
+            [](engine::Container& c, engine::GameObject& object) -> MediationAdBehavior& {
+                auto& provider = object.AddComponent<MediationAdBehavior>();
+                provider.SetControllerLookup([&c] { return &c.Resolve<mediation::MediationController>(); });
+                return provider;
+            },
+            "MediationAdBehavior")
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<mediation::MediationManualLoader, engine::IInitializable>()
+        .FromFactory([](engine::Container& c) {
+            return std::make_unique<mediation::MediationManualLoader>(c.Resolve<mediation::MediationController>(),
+                                                                      c.TryResolve<core::IAdvertismentController>());
+        })
+        .AsSingle();
     container.Bind<loader::KrtLoadersFactory>()
         .FromFactory([](engine::Container& c) {
             return std::make_unique<loader::KrtLoadersFactory>(c.Resolve<loader::KrtWebLoader>());

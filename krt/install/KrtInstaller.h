@@ -12,10 +12,11 @@ namespace krt {
 class KrtInstaller {
 public:
     static void Install(engine::Container& container);
+    // The mediation step alone: controller, factory, provider (eager), manual loader, stand-in network.
+    static void InstallMediation(engine::Container& container);
 
 private:
     static void InstallCore(engine::Container& container);
-    static void InstallMediation(engine::Container& container);
     static void InstallCrosspromo(engine::Container& container);
     static void InstallNativeAds(engine::Container& container);
     static void InstallSocial(engine::Container& container);

@@ -1,6 +1,6 @@
-#include "core/graphics/GraphicPlatformController.h"
 #include "app/Game.h"
 #include "app/GlobalInstaller.h"
+#include "core/analytics/AnalyticsUserProperties.h"
 #include "core/analytics/BaseEventsSender.h"
 #include "core/analytics/FirebaseService.h"
 #include "core/content/IContentService.h"
@@ -9,34 +9,34 @@
 #include "core/device/IOSNativeReview.h"
 #include "core/dialogs/ISystemDialogService.h"
 #include "core/files/FileManager.h"
+#include "core/graphics/GraphicPlatformController.h"
 #include "core/internet/IInternetConnection.h"
 #include "core/localization/ILocalizationController.h"
 #include "core/notifications/PushController.h"
 #include "core/parental/IParentalControl.h"
 #include "core/parental/IParentalControlShowMode.h"
 #include "core/parental/ParentalControlShowMode.h"
-#include "core/analytics/AnalyticsUserProperties.h"
-#include "core/textinput/MobileTextInput.h"
-#include "frontend/logo/COPPA.h"
-#include "frontend/menu/CategoriesConfig.h"
-#include "gameplay/config/GameplayItemsConfig.h"
-#include "krt/ads/IAskForConsent.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/LevelChanger.h"
 #include "core/scenes/LoadscreenManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundSavedSettings.h"
 #include "core/team/HalvornTeamHolder.h"
+#include "core/textinput/MobileTextInput.h"
 #include "core/time/AppTimeCounterService.h"
 #include "engine/Container.h"
 #include "engine/Engine.h"
 #include "frontend/feedback/FeedbackController.h"
+#include "frontend/logo/COPPA.h"
+#include "frontend/menu/CategoriesConfig.h"
 #include "frontend/rate/RateController.h"
+#include "gameplay/config/GameplayItemsConfig.h"
 #include "gameplay/cycle/CurrentCycle.h"
 #include "gameplay/cycle/ICategoryOrder.h"
 #include "gameplay/level/IFeedbackRequestChecker.h"
 #include "gameplay/level/IPushRequestChecker.h"
 #include "krt/ads/AdvertismentController.h"
+#include "krt/ads/IAskForConsent.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +115,15 @@ std::vector<Marker> Markers() {
 
 // The names of `actual` that `order` lists, in the order they came: equal to `order` filtered the same way
 // when the relative order holds.
-std::vector<std::string> Among(const std::vector<std::string>& actual, const std::vector<std::string>& order) {
+std::vector<std::string> Among(const std::vector<std::string>& actual,
+                               const std::vector<std::string>& order) {
     std::vector<std::string> out;
     for (const auto& name : actual)
         if (std::find(order.begin(), order.end(), name) != order.end()) out.push_back(name);
     return out;
 }
-std::vector<std::string> Present(const std::vector<std::string>& order, const std::vector<std::string>& actual) {
+std::vector<std::string> Present(const std::vector<std::string>& order,
+                                 const std::vector<std::string>& actual) {
     std::vector<std::string> out;
     for (const auto& name : order)
         if (std::find(actual.begin(), actual.end(), name) != actual.end()) out.push_back(name);
@@ -211,10 +213,10 @@ TEST(Composition, TheStepsRunInTheirOrderAndEachBindsItsOwnServices) {
     std::vector<std::string> order;
     for (const auto& [step, added] : installer.steps)
         order.push_back(step);
-    EXPECT_EQ(order, (std::vector<std::string>{"Common", "LevelChanger", "Popups", "Sounds", "Localization",
-                                               "Content", "Advertisment", "PushNotifications", "Feedback",
-                                               "Rate", "Analytics", "ParentalControl", "DebugPanel",
-                                               "Gameplay"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Common", "LevelChanger", "Popups", "Sounds", "Localization",
+                                        "Content", "Advertisment", "PushNotifications", "Feedback", "Rate",
+                                        "Analytics", "ParentalControl", "DebugPanel", "Gameplay"}));
     // Each service is bound by its own step, none earlier or later.
     for (const Marker& marker : Markers()) {
         SCOPED_TRACE(marker.name);
@@ -248,6 +250,8 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
                           "core::GoogleSheetsLocalizationController",
                           "core::ContentService",
                           "krt::AdvertismentController",
+                          "krt::AdvertismentBannerController",
+                          "krt::AdvertismentSoundSwitcher",
                           "krt::MediationAdBehavior",
                           "core::PushController",
                           "frontend::CategoriesConfig"};
@@ -255,8 +259,8 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         EXPECT_EQ(Present(eager, made), eager) << "an eager service is not eager";
         EXPECT_EQ(Among(made, eager), eager);
         // Made on first use: none of these is made eagerly.
-        for (const char* lazy : {"core::LevelChanger", "gameplay::CurrentCycle", "gameplay::GameplayItemsConfig",
-                                 "frontend::COPPA", "core::IOSNativeReview"})
+        for (const char* lazy : {"core::LevelChanger", "gameplay::CurrentCycle",
+                                 "gameplay::GameplayItemsConfig", "frontend::COPPA", "core::IOSNativeReview"})
             EXPECT_EQ(std::count(made.begin(), made.end(), lazy), 0) << lazy;
 
         // Initialize: each participant once, ascending initialize order and registration order within one
@@ -272,9 +276,9 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
                                "krt::AdvertismentController",
                                "krt::AdvertismentBannerController",
                                "krt::AdvertismentSoundSwitcher",
-                               "krt::MediationController",
-                               "krt::MediationManualLoader",
-                               "krt::MediationTestSuiteController",
+                               "krt::mediation::MediationController",
+                               "krt::mediation::MediationManualLoader",
+                               "krt::mediation::MediationTestSuiteController",
                                "krt::CrosspromoController",
                                "krt::CrosspromoLoadManager",
                                "frontend::FeedbackController",
@@ -289,19 +293,20 @@ TEST(Composition, TheStartedAppMakesItsEagerServicesAndInitializesAndTicksInOrde
         for (const auto& name : ran)
             EXPECT_EQ(std::count(ran.begin(), ran.end(), name), 1) << name << " initialized twice";
         // Those that exist here must take part.
-        for (const char* needed : {"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
-                                   "core::SoundSavedSettings", "krt::AdvertismentController",
-                                   "frontend::FeedbackController", "frontend::RateController",
-                                   "core::AnalyticsUserProperties", "core::FirebaseService",
-                                   "core::BaseEventsSender", "frontend::CategoriesConfig"})
+        for (const char* needed :
+             {"core::DebugService", "core::HalvornTeamHolder", "core::AppTimeCounterService",
+              "core::SoundSavedSettings", "krt::AdvertismentController", "krt::AdvertismentBannerController",
+              "krt::AdvertismentSoundSwitcher", "krt::mediation::MediationController",
+              "krt::mediation::MediationManualLoader", "frontend::FeedbackController",
+              "frontend::RateController", "core::AnalyticsUserProperties", "core::FirebaseService",
+              "core::BaseEventsSender", "frontend::CategoriesConfig"})
             EXPECT_EQ(std::count(ran.begin(), ran.end(), needed), 1) << needed;
         // Bound under its interface only, the localization controller is never initialized.
         EXPECT_EQ(std::count(ran.begin(), ran.end(), "core::GoogleSheetsLocalizationController"), 0);
 
         // Ticks in registration order.
         const Names ticks{"core::DeviceInfo", "core::MobileTextInput", "core::VoiceManager",
-                          "krt::AdvertismentBannerController",
-                          "krt::MediationController"};
+                          "krt::AdvertismentBannerController", "krt::mediation::MediationController"};
         EXPECT_EQ(Among(container.TickOrder(), ticks), Present(ticks, container.TickOrder()));
         EXPECT_EQ(Present({"core::DeviceInfo", "core::MobileTextInput"}, container.TickOrder()),
                   (Names{"core::DeviceInfo", "core::MobileTextInput"}));

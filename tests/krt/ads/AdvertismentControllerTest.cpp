@@ -7,7 +7,6 @@
 #include "krt/ads/IAskForConsent.h"
 #include "krt/ads/MediationAdBehavior.h"
 #include "krt/ads/WithOutConsent.h"
-#include "krt/install/AdBehaviorInstaller.h"
 #include "krt/install/AdvertismentInstaller.h"
 #include "support/LogCapture.h"
 
@@ -71,7 +70,10 @@ protected:
         if (provider)
             container->Bind<krt::IAdBehavior>().FromInstance(*provider);
         else
-            krt::AdBehaviorInstaller<krt::MediationAdBehavior>::Install(*container);
+            container->BindInterfacesAndSelfTo<krt::MediationAdBehavior, krt::IAdBehavior>()
+                .FromNewComponentOnNewGameObject()
+                .AsSingle()
+                .NonLazy();
         krt::AdvertismentInstaller<AdvertismentController, krt::WithOutConsent>::Install(*container);
         Journal(Facade());
         container->Start();
@@ -107,7 +109,10 @@ private:
     void Journal(AdvertismentController& f) {
         auto type = [](AdType t) { return std::string(core::AdTypeName(t)); };
         _subs.push_back(debug.OnRawLog.Subscribe([this](const std::string& line) {
-            if (line.rfind("DEBUG_ADS: ", 0) == 0) Note(line);
+            // The facade's own lines; the banner rotation and the sound switcher installed with it log too.
+            if (line.rfind("DEBUG_ADS: ", 0) == 0 && line.find("AdvertismentBannerController") == std::string::npos &&
+                line.find("AdvertismentSoundSwitcher") == std::string::npos)
+                Note(line);
         }));
         _subs.push_back(
             f.OnAdvertismentInit.Subscribe([this](const std::string& id) { Note("init " + id); }));

@@ -1,4 +1,6 @@
 #include "core/analytics/IAnalyticsModulesSettings.h"
+#include "core/content/ContentService.h"
+#include "core/debug/DebugService.h"
 #include "core/localization/ILocalizationController.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -13,6 +15,9 @@
 #include "krt/install/KrtInstaller.h"
 #include "krt/loader/Consts.h"
 #include "krt/loader/KrtWebLoader.h"
+#include "krt/mediation/MediationController.h"
+#include "krt/mediation/MediationFactory.h"
+#include "krt/mediation/MediationManualLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +47,15 @@ TEST(KrtInstaller, BindsTheCoreTheControllerAndTheMediationAsSingles) {
     engine::WebRequests web;
     English language;
     engine::DeviceServices device;
+    core::DebugService debug{core::RuntimeEnvironment{}, [](std::string_view) {}};
+    core::ContentService content{true};
     {
         engine::Container container(&world);
         container.Bind<engine::WebRequests>().FromInstance(web);
         container.Bind<core::ILocalizationController>().FromInstance(language);
         container.Bind<engine::DeviceServices>().FromInstance(device);
+        container.Bind<core::IDebugService>().FromInstance(debug);
+        container.Bind<core::IContentService>().FromInstance(content);
         krt::KrtInstaller::Install(container);
         container.Start();
 
@@ -54,6 +63,12 @@ TEST(KrtInstaller, BindsTheCoreTheControllerAndTheMediationAsSingles) {
         EXPECT_NE(Persistent(world, "MediationAdBehavior"), nullptr);
         auto& provider = container.Resolve<krt::IAdBehavior>();
         EXPECT_EQ(&provider, static_cast<krt::IAdBehavior*>(&container.Resolve<krt::MediationAdBehavior>()));
+        // The mediation step: its controller on an object of its own, the factory, the manual loader.
+        EXPECT_EQ(&container.Resolve<krt::mediation::MediationController>().Owner(),
+                  Persistent(world, "MediationController"));
+        EXPECT_EQ(&container.Resolve<krt::mediation::MediationFactory>(),
+                  &container.Resolve<krt::mediation::MediationFactory>());
+        EXPECT_TRUE(container.HasBinding<krt::mediation::MediationManualLoader>());
 
         auto& holder = container.Resolve<krt::KrtDataHolder>();
         EXPECT_EQ(&holder, &container.Resolve<krt::KrtDataHolder>());
