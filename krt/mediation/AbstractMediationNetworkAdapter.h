@@ -1,6 +1,7 @@
 #pragma once
 #include "core/debug/IDebugService.h"
 #include "engine/Component.h"
+#include "krt/ads/IAskForConsent.h"
 #include "krt/data/KrtEnums.h"
 #include "krt/mediation/MediationZoneDataProxy.h"
 
@@ -13,7 +14,6 @@ class DeviceServices;
 } // namespace engine
 
 namespace krt {
-class IAskForConsent;
 class KrtDataHolder;
 class MediationAdBehavior;
 } // namespace krt
