@@ -1,8 +1,8 @@
 #include "app/AutoPlayer.h"
 #include "app/menu/MenuRig.h"
 
-#include "core/popups/PopupManager.h"
 #include "core/files/JsonSettings.h"
+#include "core/popups/PopupManager.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/text/Label.h"
@@ -12,6 +12,7 @@
 #include "frontend/menu/SelectSubCategoryPopup.h"
 #include "gameplay/cycle/CategoryID.h"
 #include "gameplay/cycle/CurrentCycle.h"
+#include "platform/ads/StandInAdNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@
 #include <vector>
 
 using namespace leveltest;
-using frontend::MainMenuState;
 using core::LevelId;
+using frontend::MainMenuState;
 using gameplay::CategoryID;
 
 namespace {
@@ -47,7 +48,8 @@ std::vector<Chain> EveryChain() {
     std::vector<Chain> chains;
     for (int category = 1; category <= 7; ++category)
         for (int sub = 1; sub <= gameplay::CurrentCycle::SubcategoryCount; ++sub)
-            chains.push_back({static_cast<CategoryID>(category), sub, Shapes[chains.size() % std::size(Shapes)]});
+            chains.push_back(
+                {static_cast<CategoryID>(category), sub, Shapes[chains.size() % std::size(Shapes)]});
     return chains;
 }
 
@@ -73,7 +75,8 @@ frontend::CarriageCategory* NearestOf(menutest::MenuRig& rig, CategoryID categor
     for (auto& ref : rig.Train()->Segments()) {
         frontend::CarriageCategory* c = ref.Get();
         if (!c || !c->Owner().ActiveInHierarchy() || c->CategoryId() != category) continue;
-        if (!nearest || std::abs(c->GetTransform().Position().x) < std::abs(nearest->GetTransform().Position().x))
+        if (!nearest ||
+            std::abs(c->GetTransform().Position().x) < std::abs(nearest->GetTransform().Position().x))
             nearest = c;
     }
     return nearest;
@@ -121,13 +124,12 @@ frontend::SelectSubCategoryPopup* ShownChoice(menutest::MenuRig& rig) {
 
 } // namespace
 
-// Every chain of every category and sub-category, on one of three screen shapes, begun at the menu as a child begins it: the play button,
-// the carriage train swiped to the category's carriage, a tap on it, the sub-category in the real choice
-// popup, all as fingers through the real input path. Then the automatic player alone plays the chain by its
-// hints, each level in turn, until the last one is won.
-// A sub-category that needs an advert gets what the game offers a child there: with no advert ready, the
-// lost-internet message, and the menu stays; its chain is then played from its first level directly, so
-// its levels are still proven.
+// Every chain of every category and sub-category, on one of three screen shapes, begun at the menu as a child
+// begins it: the play button, the carriage train swiped to the category's carriage, a tap on it, the
+// sub-category in the real choice popup, all as fingers through the real input path. Then the automatic
+// player alone plays the chain by its hints, each level in turn, until the last one is won. A sub-category
+// that needs an advert opens through the stand-in network's rewarded advert, which closes by itself with its
+// reward, as every run without a real network does.
 TEST_P(ChainAutoplay, TheHintsAloneLeadThroughTheWholeChain) {
     const Chain chain = GetParam();
     menutest::MenuRig rig(chain.shape.width, chain.shape.height, /*standInPopups=*/false);
@@ -135,8 +137,8 @@ TEST_P(ChainAutoplay, TheHintsAloneLeadThroughTheWholeChain) {
     ASSERT_TRUE(rig.InMenu());
 
     // The play button takes a tap once it offers its hint.
-    auto* play = rig.Object("PlayButton") ? rig.Object("PlayButton")->GetComponent<frontend::PlayButton>()
-                                          : nullptr;
+    auto* play =
+        rig.Object("PlayButton") ? rig.Object("PlayButton")->GetComponent<frontend::PlayButton>() : nullptr;
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(rig.RunUntil([&] { return play->IsAvailable(); }, 60 * 10));
     rig.TapWorld(play->GetTransform().Position());
@@ -165,24 +167,15 @@ TEST_P(ChainAutoplay, TheHintsAloneLeadThroughTheWholeChain) {
     const bool advert = button.ContentType() == gameplay::ContentType::Ads;
     rig.TapPopupObject(button.Owner());
 
-    if (advert) {
-        ASSERT_TRUE(rig.RunUntil([&] { return !DialogBody(rig).empty(); }, 60 * 3))
-            << "an advert sub-category with no advert showed nothing";
-        EXPECT_NE(Lower(DialogBody(rig)).find("internet"), std::string::npos) << DialogBody(rig);
-        rig.Game().GetEngine().Dialogs().PressForTest(0);
-        rig.Frames(30);
-        EXPECT_EQ(rig.SceneName(), "MainMenu");
-        EXPECT_NE(ShownChoice(rig), nullptr) << "the choice stays open";
-        ASSERT_TRUE(rig.EnterFamiliarization(chain.category, chain.subCategory));
-    } else {
-        // An open sub-category is never refused: it starts its chain.
-        ASSERT_TRUE(rig.RunUntil(
-            [&] { return rig.SceneName() == "Familiarization" && rig.Tapping() && rig.Tapping()->CurrentItem(); },
-            60 * 10))
-            << "the open sub-category did not start its chain; in " << rig.SceneName();
-        EXPECT_EQ(rig.Cycle().SelectedCategory(), chain.category);
-        EXPECT_EQ(rig.Cycle().SelectedSubcategory(), chain.subCategory);
-    }
+    // An open sub-category is never refused, and an advert one opens once its advert is watched.
+    ASSERT_TRUE(rig.RunUntil(
+        [&] { return rig.SceneName() == "Familiarization" && rig.Tapping() && rig.Tapping()->CurrentItem(); },
+        60 * 15))
+        << (advert ? "the advert sub-category did not open through its advert"
+                   : "the open sub-category did not start")
+        << "; in " << rig.SceneName() << " " << DialogBody(rig);
+    EXPECT_EQ(rig.Cycle().SelectedCategory(), chain.category);
+    EXPECT_EQ(rig.Cycle().SelectedSubcategory(), chain.subCategory);
 
     std::vector<std::string> visited{"Familiarization"};
     auto sub =
@@ -211,6 +204,47 @@ TEST_P(ChainAutoplay, TheHintsAloneLeadThroughTheWholeChain) {
     EXPECT_EQ(played, levels) << log;
     EXPECT_GT(player.Gestures(), 0);
     EXPECT_TRUE(player.OutOfReach().empty()) << log;
+}
+
+// With no advert to be had (every zone of the network failing), the advert sub-category answers with the
+// lost-internet message: the menu and the choice stay, and the free sub-categories beside it still open.
+TEST(ChainFromTheMenu, WithNoAdvertTheAdvertSubcategoryTellsWhyAndTheFreeOnesStillOpen) {
+    menutest::MenuRig rig(480, 270, /*standInPopups=*/false);
+    ASSERT_TRUE(rig.Started());
+    platform::StandInZoneScript failing;
+    failing.load = platform::StandInLoadOutcome::Fail;
+    rig.Container().Resolve<platform::StandInAdNetwork>().SetScript("*", failing);
+    ASSERT_TRUE(rig.InMenu());
+    auto* play = rig.Object("PlayButton")->GetComponent<frontend::PlayButton>();
+    ASSERT_TRUE(rig.RunUntil([&] { return play->IsAvailable(); }, 60 * 10));
+    rig.TapWorld(play->GetTransform().Position());
+    ASSERT_TRUE(rig.RunUntilState(MainMenuState::ChooseCategory, 60 * 8));
+    frontend::CarriageCategory* carriage = nullptr;
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+            for (auto& ref : rig.Train()->Segments())
+                if (auto* c = ref.Get(); c && c->IsButtonShown() && c->IsAvailable()) carriage = c;
+            return carriage != nullptr;
+        },
+        60 * 5));
+    rig.TapWorld(Middle(*carriage));
+    ASSERT_TRUE(rig.RunUntil([&] { return ShownChoice(rig) != nullptr; }, 60 * 3));
+    const auto buttons = ShownChoice(rig)->Content()->Buttons();
+    ASSERT_EQ(buttons.size(), 5u);
+    frontend::SelectSubCategoryButton& advert = *buttons[1];
+    ASSERT_EQ(advert.ContentType(), gameplay::ContentType::Ads);
+    rig.Frames(60 * 3); // long past every zone's failed load
+    rig.TapPopupObject(advert.Owner());
+    ASSERT_TRUE(rig.RunUntil([&] { return !DialogBody(rig).empty(); }, 60 * 3))
+        << "an advert sub-category with no advert showed nothing";
+    EXPECT_NE(Lower(DialogBody(rig)).find("internet"), std::string::npos) << DialogBody(rig);
+    rig.Game().GetEngine().Dialogs().PressForTest(0);
+    rig.Frames(30);
+    EXPECT_EQ(rig.SceneName(), "MainMenu");
+    ASSERT_NE(ShownChoice(rig), nullptr) << "the choice stays open";
+    rig.TapPopupObject(ShownChoice(rig)->Content()->Buttons()[0]->Owner());
+    EXPECT_TRUE(rig.RunUntil([&] { return rig.SceneName() == "Familiarization"; }, 60 * 10))
+        << "a free sub-category beside it no longer opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ChainAutoplay, ::testing::ValuesIn(EveryChain()),
