@@ -14,6 +14,13 @@ namespace engine {
 // like a TextureRenderer picture at the sprite's size and pivot.
 class MaskedRenderer : public TextureRenderer {
 public:
+    // What in the paint texture counts as painted: its alpha; its darkness (pure black is fully painted, so a
+    // black brush over a white imprint paints, and a pixel count of pure black says how much is done); or
+    // nothing to read at all, which shows the whole shape as a silhouette in the fill colour.
+    enum class PaintMark { Alpha, Black, Everywhere };
+
+    PaintMark Mark() const { return _mark; }
+    void SetPaintMark(PaintMark mark);
     const SpritePtr& Shape() const { return _shape; }
     void SetShape(SpritePtr shape);
     RenderTexture* Paint() const { return _paint.Get(); }
@@ -33,6 +40,8 @@ public:
 
 private:
     bool LoadShape();
+    bool RecompositeSilhouette(TextureCache& cache);
+    bool Show(TextureCache& cache);
 
     SpritePtr _shape;
     std::vector<std::uint8_t> _shapeAlpha; // one byte a pixel of the shape's rect
@@ -40,6 +49,7 @@ private:
     Ref<RenderTexture> _paint;
     Rect _zone{0, 0, 1, 1};
     Color _fill = Color::White();
+    PaintMark _mark = PaintMark::Alpha;
     std::uint64_t _paintVersion = 0;
     bool _dirty = true;
     std::vector<std::uint8_t> _paintPixels;

@@ -25,6 +25,8 @@ public:
     bool SetPixels(TextureCache& cache, const void* pixels, int width, int height, int pitch);
     // Textures made for surfaces and pixels so far: one per size.
     int TexturesMade() const { return _stream.TexturesMade(); }
+    // The texture pixels and surfaces are shown from (null before the first).
+    SDL_Texture* StreamTexture() const { return _stream.Texture(); }
     // Not owned: it must outlive its use here.
     void SetTexture(SDL_Texture* texture);
     void SetRenderTexture(RenderTexture* texture);
