@@ -20,6 +20,26 @@ void MaskedRenderer::SetShape(SpritePtr shape) {
     }
 }
 
+void MaskedRenderer::SetShapeSurface(const SDL_Surface* surface, float pixelsPerUnit) {
+    SetShape(nullptr);
+    SetPixelsPerUnit(pixelsPerUnit);
+    SetPivot({0.5f, 0.5f});
+    if (!surface || surface->w <= 0 || surface->h <= 0) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        LogWarning("Render", std::string("mask shape not converted: ") + SDL_GetError());
+        return;
+    }
+    _shapeW = rgba->w;
+    _shapeH = rgba->h;
+    _shapeAlpha.resize(static_cast<std::size_t>(_shapeW) * static_cast<std::size_t>(_shapeH));
+    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < _shapeH; ++y)
+        for (int x = 0; x < _shapeW; ++x)
+            _shapeAlpha[static_cast<std::size_t>(y * _shapeW + x)] = bytes[y * rgba->pitch + x * 4 + 3];
+    SDL_FreeSurface(rgba);
+}
+
 void MaskedRenderer::SetPaint(RenderTexture* paint, Rect zone) {
     _paint = paint;
     _zone = zone;
@@ -100,7 +120,7 @@ bool MaskedRenderer::Recomposite(TextureCache& cache) {
                                              static_cast<float>(_shapeW)));
             const std::uint8_t* texel = &_paintPixels[static_cast<std::size_t>((py * area.w + px) * 4)];
             const unsigned painted =
-                _mark == PaintMark::Black ? 255u - std::max({texel[0], texel[1], texel[2]}) : texel[3];
+                _mark == PaintMark::Black ? (texel[0] | texel[1] | texel[2]) == 0 ? 255u : 0u : texel[3];
             const unsigned shape = _shapeAlpha[static_cast<std::size_t>(y * _shapeW + x)];
             std::uint8_t* out = &_pixels[static_cast<std::size_t>((y * _shapeW + x) * 4)];
             out[0] = fill.r;

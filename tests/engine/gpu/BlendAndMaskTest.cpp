@@ -1,5 +1,6 @@
 #include "TwoRenderers.h"
 #include "engine/render/MaskedRenderer.h"
+#include "engine/render/ShapeSurfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +168,10 @@ TEST_P(BlendModes, MaskedCompositeCanReadBlackAsPaintOrShowTheWholeSilhouette) {
     engine::Camera& screen = MakeCamera();
     screen.SetCullingMask(1u << 0);
     auto& masked = world.CreateObject("shape").AddComponent<engine::MaskedRenderer>();
-    masked.SetShape(Solid("square", 40, 20, White));
+    // A shape made in memory, as wide as the paint.
+    SDL_Surface* square = engine::MakeSolid(40, 20, engine::Color::White());
+    masked.SetShapeSurface(square, Solid("same-size", 40, 20, White)->pixelsPerUnit);
+    SDL_FreeSurface(square);
     masked.SetPaint(paint.get());
     masked.SetPaintMark(engine::MaskedRenderer::PaintMark::Black);
     masked.SetFillColor({0, 0, 1, 1});
