@@ -67,10 +67,15 @@ SDL_Rect PaintingCanvas::PixelRect(engine::Rect rect) const {
     const float w = static_cast<float>(_texture->Width()), h = static_cast<float>(_texture->Height());
     auto clamp01 = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
     const float x0 = clamp01(rect.x), y0 = clamp01(rect.y);
-    const float x1 = clamp01(rect.x + rect.width), y1 = clamp01(rect.y + rect.height);
+    // Sizes are taken as given (not from the far corner), so 0.8 of 50 pixels stays 40, not 39.99.
+    auto extent = [](float start, float size, float from) {
+        if (!std::isfinite(start) || !std::isfinite(size)) return 0.0f;
+        if (start < 0) size += start;
+        return std::clamp(size, 0.0f, 1.0f - from);
+    };
     const int left = static_cast<int>(x0 * w), bottom = static_cast<int>(y0 * h);
-    const int width = std::max(0, static_cast<int>((x1 - x0) * w));
-    const int height = std::max(0, static_cast<int>((y1 - y0) * h));
+    const int width = static_cast<int>(extent(rect.x, rect.width, x0) * w);
+    const int height = static_cast<int>(extent(rect.y, rect.height, y0) * h);
     const int cw = std::min(width, _texture->Width() - left), ch = std::min(height, _texture->Height() - bottom);
     if (cw <= 0 || ch <= 0) return {};
     // The rect counts rows from the bottom, the texture from the top.

@@ -4,15 +4,14 @@
 #include "engine/Math.h"
 #include "engine/Trackable.h"
 #include "engine/Scheduler.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaskedRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <SDL_rect.h>
 
 namespace engine {
-class BoxCollider;
-class MaskedRenderer;
-class ParticleSystem;
-class Renderer;
 class TextureCache;
 class TweenEngine;
 } // namespace engine
