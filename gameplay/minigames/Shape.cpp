@@ -32,6 +32,8 @@ void Shape::SetCompleteFx(engine::ParticleSystem* fx, float delay) {
 }
 
 void Shape::Init(engine::Color color) {
+    // Initialised again: the earlier listening and timer stop, so each test runs once a period.
+    StopChecks();
     _color = color;
     PaintingCanvas* canvas = _paintingCanvas.Get();
     engine::MaskedRenderer* imprint = _imprintSprite.Get();
