@@ -17,6 +17,7 @@ constexpr StandaloneScene Scenes[] = {
     {gameplay::MiniGameScenes::BubbleDragAndDropExample, &gameplay::MiniGameScenes::BuildBubbleDragAndDropExample},
     {gameplay::MiniGameScenes::FruitSlicingExample, &gameplay::MiniGameScenes::BuildFruitSlicingExample},
     {gameplay::MiniGameScenes::PointsConnectionExample, &gameplay::MiniGameScenes::BuildPointsConnectionExample},
+    {gameplay::MiniGameScenes::ShapeColoringExample, &gameplay::MiniGameScenes::BuildShapeColoringExample},
     {core::scenes::TemplateScene::SceneName, &core::scenes::TemplateScene::Build, true},
 };
 

@@ -20,9 +20,34 @@ void MaskedRenderer::SetShape(SpritePtr shape) {
     }
 }
 
+void MaskedRenderer::SetShapeSurface(const SDL_Surface* surface, float pixelsPerUnit) {
+    SetShape(nullptr);
+    SetPixelsPerUnit(pixelsPerUnit);
+    SetPivot({0.5f, 0.5f});
+    if (!surface || surface->w <= 0 || surface->h <= 0) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        LogWarning("Render", std::string("mask shape not converted: ") + SDL_GetError());
+        return;
+    }
+    _shapeW = rgba->w;
+    _shapeH = rgba->h;
+    _shapeAlpha.resize(static_cast<std::size_t>(_shapeW) * static_cast<std::size_t>(_shapeH));
+    const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < _shapeH; ++y)
+        for (int x = 0; x < _shapeW; ++x)
+            _shapeAlpha[static_cast<std::size_t>(y * _shapeW + x)] = bytes[y * rgba->pitch + x * 4 + 3];
+    SDL_FreeSurface(rgba);
+}
+
 void MaskedRenderer::SetPaint(RenderTexture* paint, Rect zone) {
     _paint = paint;
     _zone = zone;
+    _dirty = true;
+}
+
+void MaskedRenderer::SetPaintMark(PaintMark mark) {
+    _mark = mark;
     _dirty = true;
 }
 
@@ -59,11 +84,13 @@ bool MaskedRenderer::LoadShape() {
 
 bool MaskedRenderer::Recomposite(TextureCache& cache) {
     RenderTexture* paint = _paint.Get();
-    if (!paint || !paint->IsValid() || !LoadShape()) {
+    const bool everywhere = _mark == PaintMark::Everywhere;
+    if ((!everywhere && (!paint || !paint->IsValid())) || !LoadShape()) {
         ClearPicture();
         _dirty = true;
         return false;
     }
+    if (everywhere) return RecompositeSilhouette(cache);
     if (!_dirty && paint->Version() == _paintVersion) return true;
 
     // The zone in paint pixels, rows from the top; at least one pixel.
@@ -91,7 +118,9 @@ bool MaskedRenderer::Recomposite(TextureCache& cache) {
             const int px = std::min(
                 area.w - 1, static_cast<int>((static_cast<float>(x) + 0.5f) * static_cast<float>(area.w) /
                                              static_cast<float>(_shapeW)));
-            const unsigned painted = _paintPixels[static_cast<std::size_t>((py * area.w + px) * 4 + 3)];
+            const std::uint8_t* texel = &_paintPixels[static_cast<std::size_t>((py * area.w + px) * 4)];
+            const unsigned painted =
+                _mark == PaintMark::Black ? (texel[0] | texel[1] | texel[2]) == 0 ? 255u : 0u : texel[3];
             const unsigned shape = _shapeAlpha[static_cast<std::size_t>(y * _shapeW + x)];
             std::uint8_t* out = &_pixels[static_cast<std::size_t>((y * _shapeW + x) * 4)];
             out[0] = fill.r;
@@ -103,7 +132,30 @@ bool MaskedRenderer::Recomposite(TextureCache& cache) {
     _paintVersion = paint->Version();
     _dirty = false;
     ++_composites;
-    return SetPixels(cache, _pixels.data(), _shapeW, _shapeH, _shapeW * 4);
+    return Show(cache);
+}
+
+bool MaskedRenderer::Show(TextureCache& cache) {
+    if (!SetPixels(cache, _pixels.data(), _shapeW, _shapeH, _shapeW * 4)) return false;
+    // Whatever the renderer's default, the composite is scaled the same smooth way everywhere.
+    if (SDL_Texture* texture = StreamTexture()) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return true;
+}
+
+bool MaskedRenderer::RecompositeSilhouette(TextureCache& cache) {
+    if (!_dirty) return true;
+    const SDL_Color fill = ToSdlColor(_fill);
+    _pixels.resize(_shapeAlpha.size() * 4);
+    for (std::size_t i = 0; i < _shapeAlpha.size(); ++i) {
+        std::uint8_t* out = &_pixels[i * 4];
+        out[0] = fill.r;
+        out[1] = fill.g;
+        out[2] = fill.b;
+        out[3] = static_cast<std::uint8_t>((fill.a * unsigned{_shapeAlpha[i]} + 127) / 255);
+    }
+    _dirty = false;
+    ++_composites;
+    return Show(cache);
 }
 
 void MaskedRenderer::Draw(DrawContext& context) {

@@ -14,8 +14,18 @@ namespace engine {
 // like a TextureRenderer picture at the sprite's size and pivot.
 class MaskedRenderer : public TextureRenderer {
 public:
+    // What in the paint texture counts as painted: its alpha; pure black, and nothing else (so a black brush
+    // over a white imprint paints, and a count of pure black pixels says what the eye sees done); or
+    // nothing to read at all, which shows the whole shape as a silhouette in the fill colour.
+    enum class PaintMark { Alpha, Black, Everywhere };
+
+    PaintMark Mark() const { return _mark; }
+    void SetPaintMark(PaintMark mark);
     const SpritePtr& Shape() const { return _shape; }
     void SetShape(SpritePtr shape);
+    // A shape made in memory (any pixel format; only its alpha is kept), centred, at ppu pixels a unit.
+    // The surface stays the caller's.
+    void SetShapeSurface(const SDL_Surface* surface, float pixelsPerUnit);
     RenderTexture* Paint() const { return _paint.Get(); }
     // zone: the part of the texture the shape covers, in 0..1 of it, origin bottom left.
     void SetPaint(RenderTexture* paint, Rect zone = {0, 0, 1, 1});
@@ -33,6 +43,8 @@ public:
 
 private:
     bool LoadShape();
+    bool RecompositeSilhouette(TextureCache& cache);
+    bool Show(TextureCache& cache);
 
     SpritePtr _shape;
     std::vector<std::uint8_t> _shapeAlpha; // one byte a pixel of the shape's rect
@@ -40,6 +52,7 @@ private:
     Ref<RenderTexture> _paint;
     Rect _zone{0, 0, 1, 1};
     Color _fill = Color::White();
+    PaintMark _mark = PaintMark::Alpha;
     std::uint64_t _paintVersion = 0;
     bool _dirty = true;
     std::vector<std::uint8_t> _paintPixels;

@@ -10,6 +10,18 @@
 
 namespace engine {
 
+std::unique_ptr<Component> ParticleSystem::Clone() const {
+    auto copy = std::make_unique<ParticleSystem>();
+    copy->SetColor(GetColor());
+    copy->SetSortingOrder(SortingOrder());
+    copy->SetMaterialName(MaterialName());
+    copy->SetBlendMode(GetBlendMode());
+    copy->_settings = _settings;
+    copy->_sprite = _sprite;
+    return copy;
+}
+
+
 namespace {
 constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 }

@@ -45,6 +45,8 @@ public:
         TimeKind timeKind = TimeKind::Scaled;
     };
 
+    // A copy has the settings, picture and look, and none of the live particles: it starts afresh.
+    std::unique_ptr<Component> Clone() const override;
     Settings& GetSettings() { return _settings; }
     const Settings& GetSettings() const { return _settings; }
     const SpritePtr& GetSprite() const { return _sprite; }

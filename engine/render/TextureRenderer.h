@@ -29,6 +29,8 @@ public:
     int TexturesMade() const { return _stream.TexturesMade(); }
     // A drawn shape, from the texture cache's shared shapes: nothing is made until it is drawn.
     void SetShape(const Shape& shape);
+    // The texture pixels and surfaces are shown from (null before the first).
+    SDL_Texture* StreamTexture() const { return _stream.Texture(); }
     // Not owned: it must outlive its use here.
     void SetTexture(SDL_Texture* texture);
     void SetRenderTexture(RenderTexture* texture);

@@ -10,6 +10,8 @@
 #include "gameplay/minigames/FruitSlicingDemoController.h"
 #include "gameplay/minigames/MiniGameScenes.h"
 #include "gameplay/minigames/PointsConnectionDemoController.h"
+#include "gameplay/minigames/Shape.h"
+#include "gameplay/minigames/ShapeColoringDemoController.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -126,4 +128,29 @@ TEST(MiniGameScenes, TheFruitExampleEndsAfterTenCutsBySwipes) {
     auto* demo = run.Find<gameplay::FruitSlicingDemoController>();
     ASSERT_NE(demo, nullptr);
     EXPECT_EQ(demo->Cuts(), 10);
+}
+
+TEST(MiniGameScenes, TheColouringExampleIsRubbedRedToItsEnd) {
+    // Rows back and forth over the star, each a touch of its own begun on it.
+    std::string script;
+    int i = 0;
+    for (float y = -3.4f; y <= 3.0f; y += 0.3f, ++i) {
+        const float from = i % 2 ? 3.2f : -3.2f;
+        script += std::to_string(1.0 + 0.5 * i) + "s drag world " + std::to_string(from) + " " + std::to_string(y) +
+                  " " + std::to_string(-from) + " " + std::to_string(y) + " 24\n";
+    }
+    SceneRun run(gameplay::MiniGameScenes::ShapeColoringExample, script, false);
+    int completed = 0;
+    ASSERT_TRUE(run.RunUntil([&] {
+        auto* demo = run.Find<gameplay::ShapeColoringDemoController>();
+        gameplay::Shape* shape = demo ? demo->GetShape() : nullptr;
+        if (shape && shape->OnComplete.SubscriberCount() < 3)
+            shape->OnComplete.Subscribe(*shape, [&completed] { ++completed; });
+        return completed > 0;
+    }));
+    auto* demo = run.Find<gameplay::ShapeColoringDemoController>();
+    ASSERT_NE(demo, nullptr);
+    ASSERT_NE(demo->GetShape(), nullptr);
+    EXPECT_TRUE(demo->GetShape()->Completed());
+    EXPECT_FALSE(demo->GetShape()->Owner().ActiveSelf()) << "the finished shape is switched off";
 }

@@ -1,5 +1,6 @@
 #include "TwoRenderers.h"
 #include "engine/render/MaskedRenderer.h"
+#include "engine/render/ShapeSurfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,51 @@ TEST_P(BlendModes, MaskedCompositeShowsPaintOnlyInsideTheShape) {
     SDL_Color half = Pixel(85, 43);
     half.a = 255;
     EXPECT_TRUE(Near(half, {0, 128, 0, 255}, 4)) << Show(half);
+}
+
+// A black brush drawn without blending over a white imprint marks the painted part; the shape's silhouette
+// needs no paint at all.
+TEST_P(BlendModes, MaskedCompositeCanReadBlackAsPaintOrShowTheWholeSilhouette) {
+    auto paint = system->CreateRenderTexture(40, 20);
+    ASSERT_TRUE(paint->IsValid());
+    paint->Clear(engine::Color::White());
+    engine::GameObject& painterObject = world.CreateObject("painter");
+    painterObject.GetTransform().SetPosition({10, 0, -10});
+    auto& painter = painterObject.AddComponent<engine::Camera>();
+    painter.SetOrthographicSize(0.1f);
+    painter.SetClearFlags(engine::CameraClearFlags::Nothing);
+    painter.SetCullingMask(1u << 8);
+    painter.SetTargetTexture(paint.get());
+    painter.SetEnabled(false);
+    auto& brush = MakeSprite(Solid("brush", 20, 20, Black), {9.9f, 0, 0});
+    brush.SetBlendMode(BlendMode::None);
+    brush.Owner().SetLayer(8);
+    ASSERT_TRUE(painter.RenderNow());
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(paint->ReadPixels({0, 0, 40, 20}, rgba));
+    EXPECT_EQ(rgba[0] + rgba[1] + rgba[2], 0) << "the brush leaves pure black";
+    EXPECT_EQ(rgba[39 * 4], 255) << "the rest keeps the imprint";
+
+    engine::Camera& screen = MakeCamera();
+    screen.SetCullingMask(1u << 0);
+    auto& masked = world.CreateObject("shape").AddComponent<engine::MaskedRenderer>();
+    // A shape made in memory, as wide as the paint.
+    SDL_Surface* square = engine::MakeSolid(40, 20, engine::Color::White());
+    masked.SetShapeSurface(square, Solid("same-size", 40, 20, White)->pixelsPerUnit);
+    SDL_FreeSurface(square);
+    masked.SetPaint(paint.get());
+    masked.SetPaintMark(engine::MaskedRenderer::PaintMark::Black);
+    masked.SetFillColor({0, 0, 1, 1});
+    Draw();
+    EXPECT_TRUE(Near(Pixel(85, 50), Blue)) << Show(Pixel(85, 50));
+    EXPECT_TRUE(Near(Pixel(115, 50), Black)) << "white is unpainted: " << Show(Pixel(115, 50));
+
+    masked.SetPaint(nullptr);
+    masked.SetPaintMark(engine::MaskedRenderer::PaintMark::Everywhere);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(85, 50), Blue)) << Show(Pixel(85, 50));
+    EXPECT_TRUE(Near(Pixel(115, 50), Blue)) << "the whole silhouette: " << Show(Pixel(115, 50));
+    EXPECT_TRUE(Near(Pixel(70, 50), Black)) << "nothing beside it";
 }
 
 TEST_P(BlendModes, MaskedCompositeWithoutPaintOrShapeDrawsNothing) {

@@ -40,6 +40,30 @@ TEST_F(ParticleFixture, BurstLivesItsLifetimeThenTheSystemStopsPlaying) {
     EXPECT_FALSE(system.IsAlive());
 }
 
+TEST_F(ParticleFixture, ACopyKeepsTheSettingsAndStartsWithoutParticles) {
+    auto& s = system.GetSettings();
+    s.looping = false;
+    s.playOnAwake = false;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 7}};
+    s.startLifetime = {2, 2};
+    system.SetSortingOrder(12);
+    system.Play();
+    Steps(1);
+    ASSERT_EQ(system.ParticleCount(), 7);
+    Ref<GameObject> copy = world.Instantiate(system.Owner());
+    ASSERT_TRUE(copy);
+    auto* fx = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->SortingOrder(), 12);
+    EXPECT_EQ(fx->ParticleCount(), 0);
+    Steps(1);
+    EXPECT_EQ(fx->ParticleCount(), 0) << "it does not play on awake either";
+    fx->Play();
+    Steps(1);
+    EXPECT_EQ(fx->ParticleCount(), 7);
+}
+
 TEST_F(ParticleFixture, RateAndLoopingBurstsEmitEveryCycle) {
     auto& s = system.GetSettings();
     s.duration = 0.5f;
