@@ -62,7 +62,9 @@ private:
 // The real game, by default with the menu's popups stood in for; fingers and keys go in as SDL events.
 class MenuRig : public leveltest::LevelRig {
 public:
-    explicit MenuRig(int width = 480, int height = 270, bool standInPopups = true) : LevelRig(width, height) {
+    explicit MenuRig(int width = 480, int height = 270, bool standInPopups = true,
+                     std::filesystem::path screenshots = {})
+        : LevelRig(width, height, std::move(screenshots)) {
         MainMenuController::ResetStatics();
         frontend::StartGorvel::ResetStatics();
         if (standInPopups) {
