@@ -33,9 +33,10 @@ struct AudioStream::Queue {
                 bytes.clear();
                 read = 0;
             }
+            // Counted under the lock, so nobody sees the queue drained before its bytes count as played.
+            played += taken;
         }
         std::memset(out + taken, 0, length - taken);
-        played += taken;
     }
 };
 
