@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/Log.h"
+#include "engine/render/SvgHeader.h"
 
 #include <SDL_image.h>
 
@@ -109,6 +110,16 @@ std::shared_ptr<TextureEntry> TextureCache::Get(const std::string& filePath, int
     auto entry = std::make_shared<TextureEntry>();
     entry->path = filePath;
     entry->svgPixels = svgPixels;
+    // An SVG's root element tells its size, so the rasterising waits for the first draw.
+    if (svgPixels > 0) {
+        if (auto header = SvgHeader::ReadFile(filePath)) {
+            const SvgHeader::Pixels size = header->Raster(svgPixels);
+            entry->width = size.width;
+            entry->height = size.height;
+            _entries.emplace(key, entry);
+            return entry;
+        }
+    }
     entry->_pending = LoadSurface(filePath, svgPixels);
     if (entry->_pending) {
         entry->width = entry->_pending->w;
