@@ -179,7 +179,10 @@ bool SoundManager::IsClipExists(const std::string& key) {
     const SoundItem* item = Find(key);
     if (!item) return false;
     if (IsClipCached(key)) return true;
-    return static_cast<bool>(LoadAudioClip(*item, true));
+    _checked.Release();
+    _checked = LoadAudioClip(*item, true);
+    _checkedIndex = IndexOf(*item);
+    return static_cast<bool>(_checked);
 }
 
 bool SoundManager::IsClipCached(const std::string& key) const {
@@ -222,6 +225,13 @@ void SoundManager::LoadSound(std::size_t index) {
         it->second.lastUse = ++_clipUses;
         return;
     }
+    engine::AudioClip checked = std::move(_checked);
+    _checked = {};
+    if (checked && _checkedIndex == index) {
+        KeepClip(index, std::move(checked));
+        return;
+    }
+    checked.Release();
     if (engine::AudioClip clip = LoadAudioClip(_soundsDictionary[index], false)) KeepClip(index, std::move(clip));
 }
 
@@ -267,6 +277,7 @@ engine::AudioClip SoundManager::GetClip(const std::string& key) {
 }
 
 void SoundManager::HandleStartLoad(LevelId level) {
+    _checked.Release();
     for (SoundItemPoolObject* p : _players)
         if (p->InUse() && !p->DontDestroyOnLoad()) p->ReleaseObject();
     for (auto it = _clipsData.begin(); it != _clipsData.end();) {
@@ -284,6 +295,7 @@ void SoundManager::HandleEndLoad(LevelId level) {
 
 void SoundManager::OnLocalizationChange() {
     StopSoundGroup(SoundGroup::Voice);
+    _checked.Release();
     std::vector<std::size_t> cached;
     for (const auto& [index, entry] : _clipsData)
         cached.push_back(index);

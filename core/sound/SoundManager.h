@@ -160,6 +160,10 @@ private:
     std::map<std::size_t, CachedClip> _clipsData; // catalogue index -> clip
     std::size_t _clipBytes = 0, _clipBudget = DefaultClipBudget;
     std::uint64_t _clipUses = 0;
+    // The clip IsClipExists decoded last, handed to the play that usually follows instead of decoding twice;
+    // not in the cache, and let go at the next load of anything or a scene or language change.
+    std::size_t _checkedIndex = 0;
+    engine::AudioClip _checked;
     void KeepClip(std::size_t index, engine::AudioClip clip);
     void DropClip(std::map<std::size_t, CachedClip>::iterator it);
     void TrimClips(std::size_t keep);
