@@ -179,10 +179,14 @@ bool SoundManager::IsClipExists(const std::string& key) {
     const SoundItem* item = Find(key);
     if (!item) return false;
     if (IsClipCached(key)) return true;
-    _checked.Release();
-    _checked = LoadAudioClip(*item, true);
-    _checkedIndex = IndexOf(*item);
-    return static_cast<bool>(_checked);
+    const std::size_t index = IndexOf(*item);
+    std::erase_if(_checked, [&](const auto& checked) { return checked.first == index; });
+    engine::AudioClip clip = LoadAudioClip(*item, true);
+    if (!clip) return false;
+    _checked.emplace_back(index, std::move(clip));
+    while (_checked.size() > CheckedClips)
+        _checked.pop_front();
+    return true;
 }
 
 bool SoundManager::IsClipCached(const std::string& key) const {
@@ -225,14 +229,20 @@ void SoundManager::LoadSound(std::size_t index) {
         it->second.lastUse = ++_clipUses;
         return;
     }
-    engine::AudioClip checked = std::move(_checked);
-    _checked = {};
-    if (checked && _checkedIndex == index) {
-        KeepClip(index, std::move(checked));
+    auto checked = std::find_if(_checked.begin(), _checked.end(), [&](const auto& c) { return c.first == index; });
+    if (checked != _checked.end()) {
+        engine::AudioClip clip = std::move(checked->second);
+        _checked.erase(checked);
+        KeepClip(index, std::move(clip));
         return;
     }
-    checked.Release();
     if (engine::AudioClip clip = LoadAudioClip(_soundsDictionary[index], false)) KeepClip(index, std::move(clip));
+}
+
+void SoundManager::ForgetChecked() {
+    for (auto& [index, clip] : _checked)
+        clip.Release();
+    _checked.clear();
 }
 
 void SoundManager::KeepClip(std::size_t index, engine::AudioClip clip) {
@@ -277,7 +287,7 @@ engine::AudioClip SoundManager::GetClip(const std::string& key) {
 }
 
 void SoundManager::HandleStartLoad(LevelId level) {
-    _checked.Release();
+    ForgetChecked();
     for (SoundItemPoolObject* p : _players)
         if (p->InUse() && !p->DontDestroyOnLoad()) p->ReleaseObject();
     for (auto it = _clipsData.begin(); it != _clipsData.end();) {
@@ -295,7 +305,7 @@ void SoundManager::HandleEndLoad(LevelId level) {
 
 void SoundManager::OnLocalizationChange() {
     StopSoundGroup(SoundGroup::Voice);
-    _checked.Release();
+    ForgetChecked();
     std::vector<std::size_t> cached;
     for (const auto& [index, entry] : _clipsData)
         cached.push_back(index);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -160,10 +161,12 @@ private:
     std::map<std::size_t, CachedClip> _clipsData; // catalogue index -> clip
     std::size_t _clipBytes = 0, _clipBudget = DefaultClipBudget;
     std::uint64_t _clipUses = 0;
-    // The clip IsClipExists decoded last, handed to the play that usually follows instead of decoding twice;
-    // not in the cache, and let go at the next load of anything or a scene or language change.
-    std::size_t _checkedIndex = 0;
-    engine::AudioClip _checked;
+    // The clips IsClipExists decoded last (a level checks its opening and closing phrases together), handed
+    // to the plays that usually follow instead of decoding twice; not in the cache, the oldest let go beyond
+    // a few, all at a scene or language change.
+    static constexpr std::size_t CheckedClips = 4;
+    std::deque<std::pair<std::size_t, engine::AudioClip>> _checked;
+    void ForgetChecked();
     void KeepClip(std::size_t index, engine::AudioClip clip);
     void DropClip(std::map<std::size_t, CachedClip>::iterator it);
     void TrimClips(std::size_t keep);

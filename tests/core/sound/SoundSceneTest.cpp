@@ -128,12 +128,13 @@ TEST_F(SoundLanguage, ClipPathsFollowTheLanguageCodeAndAChangeReloadsTheCache) {
 }
 
 // A phrase checked and then played is decoded once: the play takes the checked clip, even once its file is
-// gone. A language change or a scene load between the check and the play lets it go.
+// gone, also with another phrase checked in between. A language change or a scene load between the check and the play lets it go.
 TEST_F(SoundLanguage, APhraseCheckedThenPlayedTakesTheCheckedClipUnlessTheLanguageOrSceneChanged) {
     SoundRig rig(folder);
     SoundManager& sounds = rig.Sounds();
     rig.language = "ru";
     ASSERT_TRUE(sounds.IsClipExists("v_hello"));
+    ASSERT_TRUE(sounds.IsClipExists("v_only_ru")); // a level checks its opening and closing phrases together
     EXPECT_FALSE(sounds.IsClipCached("v_hello"));
     fs::remove(folder.Root() / "Sounds/Voices/ru/v_hello.wav");
     ASSERT_TRUE(sounds.PlayVoice("v_hello"));
