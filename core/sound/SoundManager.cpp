@@ -179,7 +179,14 @@ bool SoundManager::IsClipExists(const std::string& key) {
     const SoundItem* item = Find(key);
     if (!item) return false;
     if (IsClipCached(key)) return true;
-    return static_cast<bool>(LoadAudioClip(*item, true));
+    const std::size_t index = IndexOf(*item);
+    std::erase_if(_checked, [&](const auto& checked) { return checked.first == index; });
+    engine::AudioClip clip = LoadAudioClip(*item, true);
+    if (!clip) return false;
+    _checked.emplace_back(index, std::move(clip));
+    while (_checked.size() > CheckedClips)
+        _checked.pop_front();
+    return true;
 }
 
 bool SoundManager::IsClipCached(const std::string& key) const {
@@ -218,9 +225,56 @@ engine::AudioClip SoundManager::LoadAudioClip(const SoundItem& item, bool quiet)
 }
 
 void SoundManager::LoadSound(std::size_t index) {
-    if (_clipsData.count(index)) return;
-    if (engine::AudioClip clip = LoadAudioClip(_soundsDictionary[index], false))
-        _clipsData.emplace(index, std::move(clip));
+    if (auto it = _clipsData.find(index); it != _clipsData.end()) {
+        it->second.lastUse = ++_clipUses;
+        return;
+    }
+    auto checked = std::find_if(_checked.begin(), _checked.end(), [&](const auto& c) { return c.first == index; });
+    if (checked != _checked.end()) {
+        engine::AudioClip clip = std::move(checked->second);
+        _checked.erase(checked);
+        KeepClip(index, std::move(clip));
+        return;
+    }
+    if (engine::AudioClip clip = LoadAudioClip(_soundsDictionary[index], false)) KeepClip(index, std::move(clip));
+}
+
+void SoundManager::ForgetChecked() {
+    for (auto& [index, clip] : _checked)
+        clip.Release();
+    _checked.clear();
+}
+
+void SoundManager::KeepClip(std::size_t index, engine::AudioClip clip) {
+    _clipBytes += clip.Bytes();
+    _clipsData[index] = CachedClip{std::move(clip), ++_clipUses};
+    TrimClips(index);
+}
+
+void SoundManager::DropClip(std::map<std::size_t, CachedClip>::iterator it) {
+    _clipBytes -= it->second.clip.Bytes();
+    it->second.clip.Release();
+    _clipsData.erase(it);
+}
+
+// The clip just asked for stays whatever its size, so a clip larger than the budget still plays.
+void SoundManager::TrimClips(std::size_t keep) {
+    while (_clipBytes > _clipBudget && _clipsData.size() > 1) {
+        auto oldest = _clipsData.end();
+        for (auto it = _clipsData.begin(); it != _clipsData.end(); ++it)
+            if (it->first != keep && (oldest == _clipsData.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == _clipsData.end()) break;
+        DropClip(oldest);
+    }
+}
+
+void SoundManager::SetClipBudget(std::size_t bytes) {
+    _clipBudget = bytes;
+    auto newest = std::max_element(_clipsData.begin(), _clipsData.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    if (newest != _clipsData.end()) TrimClips(newest->first);
 }
 
 engine::AudioClip SoundManager::GetClip(const std::string& key) {
@@ -229,19 +283,18 @@ engine::AudioClip SoundManager::GetClip(const std::string& key) {
     const std::size_t index = IndexOf(*item);
     LoadSound(index);
     auto it = _clipsData.find(index);
-    return it == _clipsData.end() ? engine::AudioClip{} : it->second;
+    return it == _clipsData.end() ? engine::AudioClip{} : it->second.clip;
 }
 
 void SoundManager::HandleStartLoad(LevelId level) {
+    ForgetChecked();
     for (SoundItemPoolObject* p : _players)
         if (p->InUse() && !p->DontDestroyOnLoad()) p->ReleaseObject();
     for (auto it = _clipsData.begin(); it != _clipsData.end();) {
-        if (_soundsDictionary[it->first].ListsScene(level)) {
+        if (_soundsDictionary[it->first].ListsScene(level))
             ++it;
-        } else {
-            it->second.Release();
-            it = _clipsData.erase(it);
-        }
+        else
+            DropClip(it++);
     }
 }
 
@@ -252,13 +305,14 @@ void SoundManager::HandleEndLoad(LevelId level) {
 
 void SoundManager::OnLocalizationChange() {
     StopSoundGroup(SoundGroup::Voice);
-    std::map<std::size_t, engine::AudioClip> reloaded;
-    for (auto& [index, clip] : _clipsData) {
-        clip.Release();
-        if (engine::AudioClip fresh = LoadAudioClip(_soundsDictionary[index], false))
-            reloaded.emplace(index, std::move(fresh));
-    }
-    _clipsData = std::move(reloaded);
+    ForgetChecked();
+    std::vector<std::size_t> cached;
+    for (const auto& [index, entry] : _clipsData)
+        cached.push_back(index);
+    while (!_clipsData.empty())
+        DropClip(_clipsData.begin());
+    for (std::size_t index : cached)
+        LoadSound(index);
 }
 
 } // namespace core

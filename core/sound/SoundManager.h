@@ -9,6 +9,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -114,6 +116,12 @@ public:
     // under the new language code; those that do not load leave the cache.
     void OnLocalizationChange();
 
+    // Decoded clips are kept up to this many bytes; beyond it the least recently asked for are dropped (a
+    // player still playing one keeps its samples) and loaded again when next asked for.
+    static constexpr std::size_t DefaultClipBudget = 24u << 20;
+    void SetClipBudget(std::size_t bytes);
+    std::size_t ClipBytes() const { return _clipBytes; }
+
     const std::vector<SoundItem>& Catalogue() const { return _soundsDictionary; }
     bool IsClipCached(const std::string& key) const;
     std::size_t PoolSize() const { return _players.size(); }
@@ -146,7 +154,22 @@ private:
     engine::Container* _container;
     std::vector<SoundItem> _soundsDictionary;
     std::unordered_map<std::string, std::size_t> _firstByKey;
-    std::map<std::size_t, engine::AudioClip> _clipsData; // catalogue index -> clip
+    struct CachedClip {
+        engine::AudioClip clip;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::size_t, CachedClip> _clipsData; // catalogue index -> clip
+    std::size_t _clipBytes = 0, _clipBudget = DefaultClipBudget;
+    std::uint64_t _clipUses = 0;
+    // The clips IsClipExists decoded last (a level checks its opening and closing phrases together), handed
+    // to the plays that usually follow instead of decoding twice; not in the cache, the oldest let go beyond
+    // a few, all at a scene or language change.
+    static constexpr std::size_t CheckedClips = 4;
+    std::deque<std::pair<std::size_t, engine::AudioClip>> _checked;
+    void ForgetChecked();
+    void KeepClip(std::size_t index, engine::AudioClip clip);
+    void DropClip(std::map<std::size_t, CachedClip>::iterator it);
+    void TrimClips(std::size_t keep);
     std::vector<SoundItemPoolObject*> _players;          // children of this object, never destroyed alone
     bool _mixerLoaded = false;
     engine::Subscription _startLoad;

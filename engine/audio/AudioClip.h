@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -17,6 +18,8 @@ public:
     explicit operator bool() const { return IsLoaded(); }
     double Length() const { return _lengthSeconds; }
     const std::filesystem::path& Path() const { return _path; }
+    // Bytes of decoded samples this clip holds (0 when empty).
+    std::size_t Bytes() const;
     void Release();
 
     // For the mixer: the samples to play.

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/Log.h"
+#include "engine/render/SvgHeader.h"
 
 #include <SDL_image.h>
 
@@ -117,6 +118,16 @@ SDL_Surface* TextureCache::LoadSurface(const TextureEntry& entry) {
 }
 
 std::shared_ptr<TextureEntry> TextureCache::Add(std::string key, std::shared_ptr<TextureEntry> entry) {
+    // An SVG's root element tells its size, so the rasterising waits for the first draw.
+    if (!entry->bytes && entry->svgPixels > 0) {
+        if (auto header = SvgHeader::ReadFile(entry->path)) {
+            const SvgHeader::Pixels size = header->Raster(entry->svgPixels);
+            entry->width = size.width;
+            entry->height = size.height;
+            _entries.emplace(std::move(key), entry);
+            return entry;
+        }
+    }
     entry->_pending = LoadSurface(*entry);
     if (entry->_pending) {
         entry->width = entry->_pending->w;

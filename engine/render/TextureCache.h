@@ -16,7 +16,7 @@
 
 namespace engine {
 
-// One picture file. Its size is known as soon as it is asked for; its GPU textures come and go with the
+// One picture file. Its size is known as soon as it is asked for (from an SVG's root element, else by decoding); its GPU textures come and go with the
 // cache (released, cleared, loaded again on the next draw). Only the cache creates or destroys them.
 struct TextureEntry {
     TextureEntry() = default;

@@ -195,3 +195,40 @@ TEST_F(SoundPlayback, MusicTaggedForLoweringGoesToHalfAndBackWhileOtherMusicKeep
     sounds.StopSound(SoundKeyType::tag, std::string(SoundManager::MusicTag), 0);
     EXPECT_FALSE(sounds.IsPlayed("m_other"));
 }
+
+// Decoded clips stay within the byte budget by dropping the least recently asked for; one dropped while it
+// plays goes on to its end, and one dropped and asked for again loads again and plays.
+TEST_F(SoundPlayback, ClipsBeyondTheBudgetAreDroppedOldestFirstAndPlayAgainWhenAskedFor) {
+    SoundRig rig(folder);
+    SoundManager& sounds = rig.Sounds();
+    const std::size_t menu = sounds.GetClip("m_menu").Bytes();
+    ASSERT_GT(menu, 0u);
+    EXPECT_EQ(sounds.ClipBytes(), menu);
+    sounds.SetClipBudget(menu * 2 + menu / 2); // room for two of the one-second clips
+    ASSERT_TRUE(sounds.PlayMusic("m_other"));
+    EXPECT_TRUE(sounds.IsClipCached("m_menu"));
+    EXPECT_TRUE(sounds.GetClip("m_menu")) << "asked for again: now the most recent";
+    ASSERT_TRUE(sounds.PlaySfx("s_short"));
+    EXPECT_TRUE(sounds.IsClipCached("m_menu"));
+    EXPECT_TRUE(sounds.IsClipCached("m_other"));
+    EXPECT_LE(sounds.ClipBytes(), menu * 2 + menu / 2);
+
+    int ended = 0;
+    ASSERT_TRUE(sounds.PlaySfx("s_long", "", [&] { ++ended; })); // two seconds: more than the room left
+    EXPECT_FALSE(sounds.IsClipCached("m_other")) << "the least recently asked for goes first";
+    EXPECT_TRUE(sounds.IsClipCached("s_long"));
+    EXPECT_LE(sounds.ClipBytes(), menu * 2 + menu / 2);
+    EXPECT_TRUE(sounds.IsPlayed("m_other")) << "a dropped clip that is playing plays on";
+
+    ASSERT_TRUE(sounds.PlayMusic("m_other"));
+    EXPECT_TRUE(sounds.IsClipCached("m_other"));
+    EXPECT_NEAR(sounds.GetClipLength("m_other"), 1.0f, 0.01f);
+    EXPECT_FALSE(sounds.IsClipCached("s_long")) << "evicted in turn while it plays";
+    EXPECT_TRUE(rig.FramesUntil([&] { return ended == 1; }, 5.0)) << "and it still plays to its end";
+
+    // A clip bigger than the whole budget still plays, alone in the cache.
+    sounds.SetClipBudget(1);
+    ASSERT_TRUE(sounds.PlaySfx("s_long"));
+    EXPECT_TRUE(sounds.IsClipCached("s_long"));
+    EXPECT_EQ(sounds.ClipBytes(), sounds.GetClip("s_long").Bytes());
+}

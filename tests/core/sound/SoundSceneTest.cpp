@@ -126,3 +126,33 @@ TEST_F(SoundLanguage, ClipPathsFollowTheLanguageCodeAndAChangeReloadsTheCache) {
     EXPECT_TRUE(log.Contains("Start sound with null clip: v_only_ru"));
     EXPECT_EQ(voiceCallbacks, 0);
 }
+
+// A phrase checked and then played is decoded once: the play takes the checked clip, even once its file is
+// gone, also with another phrase checked in between. A language change or a scene load between the check and the play lets it go.
+TEST_F(SoundLanguage, APhraseCheckedThenPlayedTakesTheCheckedClipUnlessTheLanguageOrSceneChanged) {
+    SoundRig rig(folder);
+    SoundManager& sounds = rig.Sounds();
+    rig.language = "ru";
+    ASSERT_TRUE(sounds.IsClipExists("v_hello"));
+    ASSERT_TRUE(sounds.IsClipExists("v_only_ru")); // a level checks its opening and closing phrases together
+    EXPECT_FALSE(sounds.IsClipCached("v_hello"));
+    fs::remove(folder.Root() / "Sounds/Voices/ru/v_hello.wav");
+    ASSERT_TRUE(sounds.PlayVoice("v_hello"));
+    EXPECT_NEAR(sounds.GetClipLength("v_hello"), 0.30f, 0.002f);
+    sounds.StopAll();
+
+    ASSERT_TRUE(sounds.IsClipExists("v_only_ru"));
+    rig.language = "en";
+    sounds.OnLocalizationChange();
+    testsupport::LogCapture log;
+    EXPECT_FALSE(sounds.PlayVoice("v_only_ru")) << "no English clip: the Russian one checked before is gone";
+    ASSERT_TRUE(sounds.PlayVoice("v_hello"));
+    EXPECT_NEAR(sounds.GetClipLength("v_hello"), 0.20f, 0.002f);
+
+    rig.language = "ru";
+    folder.Clip("Sounds/Voices/ru/v_hello", 0.30);
+    ASSERT_TRUE(sounds.IsClipExists("v_only_ru"));
+    fs::remove(folder.Root() / "Sounds/Voices/ru/v_only_ru.wav");
+    rig.LoadLevel(core::LevelId::MainMenu);
+    EXPECT_FALSE(sounds.PlayVoice("v_only_ru")) << "a scene load lets the checked clip go";
+}
