@@ -6,14 +6,10 @@
 #include "engine/World.h"
 #include "engine/web/WebRequests.h"
 #include "support/LogCapture.h"
+#include "support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -101,18 +97,6 @@ private:
     bool _stopping = false;
     std::vector<std::string> _targets, _sheets;
 };
-
-int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 struct TaskOwner : engine::Component {};
 
@@ -229,7 +213,7 @@ TEST_F(SpreadsheetLoaderTest, DownloadFailuresAreCodeOneWithTheAddressInRed) {
         const char* errorText;
     };
     core::SpreadsheetLoaderSettings refused = Local();
-    refused.host = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    refused.host = "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort());
     core::SpreadsheetLoaderSettings hurried = Local();
     hurried.timeoutSeconds = 0.2;
     core::SpreadsheetLoaderSettings small = Local();
