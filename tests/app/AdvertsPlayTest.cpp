@@ -22,13 +22,12 @@ TEST(AdvertsPlay, ARewardedAdvertOfThePackedRecordRewardsAndClosesWithTheGameSil
     ASSERT_TRUE(rig.RunUntil([&] { return facade.IsAvailable(AdType::Rewarded); }, 60 * 30));
 
     std::vector<std::string> events;
-    double shownAt = 0, closedAt = 0;
+    double closedAt = 0;
     float volumeWhileShown = -1;
     auto& world = rig.World();
     auto& audio = rig.Game().GetEngine().Audio();
     auto s1 = facade.OnShowed.Subscribe([&](const std::string& id, AdType, const std::string& tag) {
         events.push_back("showed " + id + " " + tag);
-        shownAt = world.GetTime().unscaledTime;
     });
     auto s2 = facade.OnRewardRecieved.Subscribe([&](const std::string& id, const std::string& tag) {
         events.push_back("reward " + id + " " + tag);
@@ -38,13 +37,16 @@ TEST(AdvertsPlay, ARewardedAdvertOfThePackedRecordRewardsAndClosesWithTheGameSil
         events.push_back("closed " + id);
         closedAt = world.GetTime().unscaledTime;
     });
+    // The close falls due 2 s of unscaled time after the show; the worker may hand the "shown" on some
+    // frames late, so the show's own call is the mark.
+    const double askedAt = world.GetTime().unscaledTime;
     facade.Show(AdType::Rewarded, "Advertisment.Gameplay.WatchAdsForSubcategory.2");
     ASSERT_TRUE(rig.RunUntil([&] { return events.size() == 3; }, 60 * 5));
     const std::string zone = "AdMob<ca-app-pub-1234567890123456/2000000003>";
     EXPECT_EQ(events, (std::vector<std::string>{"showed " + zone + " Advertisment.Gameplay.WatchAdsForSubcategory.2",
                                                 "reward " + zone + " Advertisment.Gameplay.WatchAdsForSubcategory.2",
                                                 "closed " + zone}));
-    EXPECT_GE(closedAt - shownAt, 2.0 - 2.0 / 60);
+    EXPECT_GE(closedAt - askedAt, 2.0 - 1.5 / 60) << "the network counts from the frame before at most";
     EXPECT_FLOAT_EQ(volumeWhileShown, 0.0f);
     EXPECT_FLOAT_EQ(audio.ListenerVolume(), 1.0f);
 }
