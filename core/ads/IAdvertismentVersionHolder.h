@@ -1,16 +1,15 @@
 #pragma once
+#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace core {
 
-// The advert network adapters' names and versions, in the order the SDK finds them (names unique). Bound by
-// the monetization SDK's mediation; absent until it is.
+// The advert network adapters' names and versions, by name. The monetization SDK's mediation implements it;
+// readers show nothing while it is not bound.
 class IAdvertismentVersionHolder {
 public:
     virtual ~IAdvertismentVersionHolder() = default;
-    virtual std::vector<std::pair<std::string, std::string>> GetAdaptersVersions() = 0;
+    virtual std::map<std::string, std::string> GetAdaptersVersions() = 0;
 };
 
 } // namespace core

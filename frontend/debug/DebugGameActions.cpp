@@ -89,8 +89,6 @@ std::vector<std::string> DebugGameActions::Names() const {
     return names;
 }
 
-void DebugGameActions::LateUpdate() { DropDeadOwners(); }
-
 void DebugGameActions::OnDestroy() { _startLoad.Reset(); }
 
 } // namespace frontend

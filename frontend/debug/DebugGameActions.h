@@ -37,7 +37,6 @@ public:
     void DropDeadOwners();
 
 protected:
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

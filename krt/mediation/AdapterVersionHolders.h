@@ -1,15 +1,12 @@
 #pragma once
-#include <map>
+#include "core/ads/IAdvertismentVersionHolder.h"
+
 #include <string>
 
 namespace krt::mediation {
 
 // What the debug panel shows of the adapters: name and version of each.
-class IAdvertismentVersionHolder {
-public:
-    virtual ~IAdvertismentVersionHolder() = default;
-    virtual std::map<std::string, std::string> GetAdaptersVersions() = 0;
-};
+using IAdvertismentVersionHolder = core::IAdvertismentVersionHolder;
 
 class AbstractAdapterVersionHolder {
 public:
